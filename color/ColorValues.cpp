@@ -1,0 +1,63 @@
+#include "color/ColorValues.h"
+
+#include "support/Error.h"
+
+#include <array>
+
+namespace huevane {
+
+namespace {
+
+// Element colors of the system's standard scheme, by index (0x00BBGGRR written
+// as RRGGBB below for readability and swapped on use).
+constexpr std::array<std::uint32_t, 31> systemColorTable = {
+    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
+    0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0,
+    0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
+    0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0,
+};
+
+bool isHexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
+}
+
+int hexValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u <= '9')
+        return u - '0';
+    return (u & ~0x20) - 'A' + 10;
+}
+
+} // namespace
+
+TColor systemColor(int index) {
+    if (index < 0 || index >= static_cast<int>(systemColorTable.size()))
+        return clBlack;
+    const std::uint32_t rgb = systemColorTable[static_cast<std::size_t>(index)];
+    return rgbColor(static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8),
+                    static_cast<int>(rgb));
+}
+
+QString ColorToCode(TColor color) {
+    if (color < 0)
+        color = systemColor(color & 0xFF);
+    return QStringLiteral("%1%2%3")
+        .arg(redOf(color), 2, 16, QLatin1Char('0'))
+        .arg(greenOf(color), 2, 16, QLatin1Char('0'))
+        .arg(blueOf(color), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+TColor CodeToColor(const QString& text) {
+    const QString hex = QStringLiteral("$0") + text.mid(4, 2) + text.mid(2, 2) + text.left(2);
+    TColor value = 0;
+    for (qsizetype i = 1; i < hex.size(); ++i) {
+        if (!isHexDigit(hex[i]))
+            throw Error(QStringLiteral("'%1' is not a valid integer value").arg(hex));
+        value = value * 16 + hexValue(hex[i]);
+    }
+    return value;
+}
+
+} // namespace huevane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "color/ColorValues.h"
+
+#include <QColor>
+
+namespace huevane {
+
+inline QColor toQColor(TColor color) {
+    if (color < 0)
+        color = systemColor(color & 0xFF);
+    return QColor(redOf(color), greenOf(color), blueOf(color));
+}
+
+inline TColor fromQColor(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return rgbColor(rgb.red(), rgb.green(), rgb.blue());
+}
+
+} // namespace huevane

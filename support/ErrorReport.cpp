@@ -1,0 +1,28 @@
+#include "support/ErrorReport.h"
+
+#include <QDebug>
+
+namespace huevane {
+
+namespace {
+ErrorReporter& installedReporter() {
+    static ErrorReporter reporter;
+    return reporter;
+}
+} // namespace
+
+void setErrorReporter(ErrorReporter reporter) { installedReporter() = std::move(reporter); }
+
+QString errorReportText(const QString& message) {
+    // A message that already ends with a period does not get a second one.
+    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+}
+
+void reportError(const QString& message) {
+    if (installedReporter())
+        installedReporter()(message);
+    else
+        qCritical().noquote() << errorReportText(message);
+}
+
+} // namespace huevane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace huevane {
+
+// Shows a message in the default error report. The application installs a
+// message box; tests install a recorder. Without either, the text goes to stderr.
+using ErrorReporter = std::function<void(const QString& message)>;
+void setErrorReporter(ErrorReporter reporter);
+void reportError(const QString& message);
+
+// The text the default error report shows for a message: a period is added.
+QString errorReportText(const QString& message);
+
+// Runs an action; an exception it throws is reported and goes no further.
+// Returns whether the action ran to its end.
+template <class Action> bool runGuarded(Action&& action) {
+    try {
+        std::forward<Action>(action)();
+        return true;
+    } catch (const std::exception& e) {
+        reportError(QString::fromStdString(e.what()));
+    } catch (...) {
+        reportError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+// Wraps a handler for connect(): no exception ever crosses Qt's event machinery.
+template <class Handler> auto guarded(Handler handler) {
+    return [handler](auto&&... args) { runGuarded([&] { handler(args...); }); };
+}
+
+} // namespace huevane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace huevane {
+
+// Creates or replaces the file at path with exactly the given bytes (no line-end
+// conversion, no byte order mark). The old file stays whole until the new one
+// is complete. Returns false when the file could not be written; errorText then
+// holds the system's reason.
+bool WriteTextFile(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+
+// As above, for a text written as UTF-8.
+bool WriteTextFile(const QString& path, const QString& text, QString* errorText = nullptr);
+
+// Writes the file or raises an Error naming the path and the system's reason.
+void WriteFileOrThrow(const QString& path, const QByteArray& bytes);
+
+} // namespace huevane
