@@ -1,0 +1,38 @@
+#include "pages/PageBridge.h"
+
+#include "pages/InputScan.h"
+
+namespace huevane {
+
+namespace {
+constexpr auto setHexCaption = "SET HEX";
+}
+
+QString templateText(const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+void WriteTemplateToWeb(Browser& browser, const QStringList& lines) {
+    browser.navigate(QStringLiteral("about:blank"));
+    browser.write(templateText(lines));
+}
+
+void RewriteTemplateToWeb(Browser& browser, const QStringList& lines) {
+    browser.refresh();
+    browser.write(templateText(lines));
+}
+
+QString GetWheelColor(Browser& browser) { return readFirstInput(browser, QStringLiteral("hex")); }
+
+void SetWheelColor(Browser& browser, const QString& text) {
+    setInputsAndClick(browser, QStringLiteral("hex"), text, QLatin1String(setHexCaption));
+}
+
+void SetPreviewPickColor(Browser& browser, const QString& text) {
+    setInputsAndClick(browser, QStringLiteral("CLR"), text, QLatin1String(setHexCaption));
+}
+
+} // namespace huevane

@@ -1,0 +1,47 @@
+#include "pages/PreviewScheme.h"
+
+#include "pages/InputScan.h"
+
+namespace huevane {
+
+const std::array<PreviewRole, roleCount> previewRoles = {{
+    {"BODY0", "FFD940", "Page Background", 1},
+    {"HEADER0", "000000", "Page Header", 5},
+    {"TABLEHEADER0", "E54C00", "Table Header BG", 2},
+    {"TABLELINK0", "FFBE82", "Table Nav BG", 3},
+    {"TABLEBODY0", "FFFFFF", "Table Body BG", 4},
+    {"TABLEHEADERTEXT0", "FFFFFF", "Table Header", 6},
+    {"LINKTEXT0", "B33300", "NavLinks", 7},
+    {"TABLEBODYCAPTION0", "B33300", "Body Caption", 8},
+    {"TABLEBODYTEXT0", "000000", "Body Text", 9},
+}};
+
+PreviewScheme PreviewScheme::defaults() {
+    PreviewScheme scheme;
+    for (int i = 0; i < roleCount; ++i)
+        scheme.codes[i] = QString::fromLatin1(previewRoles[i].defaultCode);
+    return scheme;
+}
+
+namespace {
+QStringList roleNames() {
+    QStringList names;
+    for (const PreviewRole& role : previewRoles)
+        names << QString::fromLatin1(role.name);
+    return names;
+}
+} // namespace
+
+void GetColorsFromWeb2(Browser& browser, PreviewScheme& scheme) {
+    const QStringList values = readRoleInputs(browser, roleNames());
+    for (int i = 0; i < roleCount; ++i)
+        if (!values[i].isNull())
+            scheme.codes[i] = values[i];
+}
+
+void SetColorsToWeb2(Browser& browser, const PreviewScheme& scheme) {
+    writeRoleInputs(browser, roleNames(), QStringList(scheme.codes.begin(), scheme.codes.end()));
+    browser.navigate(QStringLiteral("javascript:Setcolorsfromform();"));
+}
+
+} // namespace huevane

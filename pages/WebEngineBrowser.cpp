@@ -1,0 +1,213 @@
+#include "pages/WebEngineBrowser.h"
+
+#include "pages/InputScan.h"
+#include "support/Error.h"
+#include "support/ErrorReport.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <memory>
+
+namespace huevane {
+
+namespace {
+
+constexpr auto blankAddress = "about:blank";
+constexpr auto scriptScheme = "javascript:";
+
+int waitingDepth = 0;
+
+// The context-menu kind codes the hook receives.
+enum ContextMenuKind { pageItself = 0, image = 1, control = 2, textSelection = 4, anchor = 5 };
+
+int contextMenuKind(const QWebEngineContextMenuRequest* request) {
+    if (!request)
+        return pageItself;
+    if (request->isContentEditable())
+        return control;
+    if (!request->selectedText().isEmpty())
+        return textSelection;
+    if (!request->linkUrl().isEmpty())
+        return anchor;
+    if (request->mediaType() == QWebEngineContextMenuRequest::MediaTypeImage)
+        return image;
+    return pageItself;
+}
+
+} // namespace
+
+BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {}
+
+void BrowserPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg) {
+    alertOpen = true;
+    alertShown = true;
+    if (alertHandler)
+        alertHandler(msg);
+    else
+        QWebEnginePage::javaScriptAlert(securityOrigin, msg);
+    alertOpen = false;
+}
+
+QWebEngineProfile* WebEngineBrowser::sharedProfile() {
+    static QWebEngineProfile* profile = [] {
+        auto* p = new QWebEngineProfile(QCoreApplication::instance());
+        p->setHttpCacheType(QWebEngineProfile::NoCache);
+        return p;
+    }();
+    return profile;
+}
+
+WebEngineBrowser::WebEngineBrowser(QWidget* parent)
+    : QWebEngineView(parent), browserPage(new BrowserPage(sharedProfile(), this)) {
+    setPage(browserPage);
+    auto* settings = browserPage->settings();
+    settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    connect(browserPage, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                if (status == QWebEnginePage::NormalTerminationStatus)
+                    return;
+                rendererDied = true;
+                emit pageAnswered();
+                // Written again from the event loop, so the signal never
+                // waits on a page load.
+                QTimer::singleShot(0, this, [this] { runGuarded([this] { restoreAfterCrash(); }); });
+            });
+}
+
+bool WebEngineBrowser::isWaitingForPage() { return waitingDepth > 0; }
+
+void WebEngineBrowser::setAlertHandler(AlertHandler handler) {
+    browserPage->alertHandler = std::move(handler);
+}
+
+void WebEngineBrowser::setContextMenuHook(ContextMenuHook hook) {
+    contextMenuHook = std::move(hook);
+}
+
+void WebEngineBrowser::waitFor(const std::function<bool()>& done, const QString& what) {
+    if (done())
+        return;
+    ++waitingDepth;
+    QEventLoop loop;
+    bool timedOut = false;
+    const auto wake = connect(this, &WebEngineBrowser::pageAnswered, &loop, [&] {
+        if (done() || rendererDied)
+            loop.quit();
+    });
+    QTimer timeout;
+    connect(&timeout, &QTimer::timeout, &loop, [&] {
+        // Time spent with an alert open belongs to the user, not the page.
+        if (browserPage->alertOpen || browserPage->alertShown) {
+            browserPage->alertShown = browserPage->alertOpen;
+            return;
+        }
+        timedOut = true;
+        loop.quit();
+    });
+    browserPage->alertShown = false;
+    timeout.start(timeoutMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(wake);
+    --waitingDepth;
+    if (done())
+        return;
+    if (rendererDied)
+        throw Error(QStringLiteral("The page stopped while %1").arg(what));
+    if (timedOut)
+        throw Error(QStringLiteral("The page did not answer while %1").arg(what));
+}
+
+void WebEngineBrowser::loadBlank() {
+    auto finished = std::make_shared<bool>(false);
+    auto connection = connect(browserPage, &QWebEnginePage::loadFinished, this,
+                              [this, finished](bool) {
+                                  *finished = true;
+                                  emit pageAnswered();
+                              });
+    browserPage->load(QUrl(QLatin1String(blankAddress)));
+    try {
+        waitFor([finished] { return *finished; }, QStringLiteral("loading an empty page"));
+    } catch (...) {
+        disconnect(connection);
+        throw;
+    }
+    disconnect(connection);
+    rendererDied = false;
+    replaceOnNextWrite = false;
+    writtenText.clear();
+}
+
+void WebEngineBrowser::navigate(const QString& address) {
+    if (address.startsWith(QLatin1String(scriptScheme), Qt::CaseInsensitive)) {
+        evaluate(address.mid(static_cast<qsizetype>(qstrlen(scriptScheme))));
+        return;
+    }
+    if (address != QLatin1String(blankAddress))
+        throw Error(QStringLiteral("Cannot navigate to %1").arg(address));
+    loadBlank();
+}
+
+void WebEngineBrowser::refresh() {
+    // A reload of a written page would leave it empty: the written text is
+    // written again into a fresh document instead, which then counts as a
+    // finished page that the next write replaces.
+    const QString text = writtenText;
+    loadBlank();
+    if (!text.isEmpty())
+        write(text);
+    replaceOnNextWrite = true;
+}
+
+void WebEngineBrowser::write(const QString& text) {
+    if (replaceOnNextWrite)
+        loadBlank();
+    evaluate(QStringLiteral("document.write(%1); true").arg(scriptString(text)));
+    evaluate(recordSourceValuesScript());
+    writtenText += text;
+}
+
+QVariant WebEngineBrowser::evaluate(const QString& script) {
+    struct Answer {
+        bool arrived = false;
+        QVariant value;
+    };
+    // Shared with the callback, which may come after a time-out.
+    auto answer = std::make_shared<Answer>();
+    QPointer<WebEngineBrowser> self(this);
+    browserPage->runJavaScript(script, [answer, self](const QVariant& value) {
+        answer->value = value;
+        answer->arrived = true;
+        if (self)
+            emit self->pageAnswered();
+    });
+    waitFor([answer] { return answer->arrived; }, QStringLiteral("running a script"));
+    return answer->value;
+}
+
+void WebEngineBrowser::restoreAfterCrash() {
+    const QString text = writtenText;
+    loadBlank();
+    if (!text.isEmpty())
+        write(text);
+    emit pageRestored();
+}
+
+void WebEngineBrowser::contextMenuEvent(QContextMenuEvent* event) {
+    const int kind = contextMenuKind(lastContextMenuRequest());
+    if (contextMenuHook && contextMenuHook(kind)) {
+        event->accept();
+        return;
+    }
+    QWebEngineView::contextMenuEvent(event);
+}
+
+} // namespace huevane

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "pages/Browser.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <functional>
+
+class QWebEngineProfile;
+
+namespace huevane {
+
+class BrowserPage;
+
+// A browser control on Qt WebEngine that shows pages the program writes.
+// Script evaluation is synchronous for callers: it waits in a local event loop
+// that lets no user input through.
+class WebEngineBrowser : public QWebEngineView, public Browser {
+    Q_OBJECT
+public:
+    // The profile both browsers share: off the record, nothing cached or
+    // written to the user's home.
+    static QWebEngineProfile* sharedProfile();
+
+    explicit WebEngineBrowser(QWidget* parent = nullptr);
+
+    void navigate(const QString& address) override;
+    void refresh() override;
+    void write(const QString& text) override;
+    QVariant evaluate(const QString& script) override;
+    void setContextMenuHook(ContextMenuHook hook) override;
+
+    // Page alerts go to this handler; by default a modal message box shows them.
+    using AlertHandler = std::function<void(const QString& message)>;
+    void setAlertHandler(AlertHandler handler);
+
+    // How long a script may take before evaluate() gives up (alerts open on
+    // the page do not count).
+    void setTimeout(int milliseconds) { timeoutMs = milliseconds; }
+
+    // True while a call waits for the page; timer ticks use it to stay out of
+    // a call that is in progress.
+    static bool isWaitingForPage();
+
+signals:
+    // The page was written again after its renderer process ended.
+    void pageRestored();
+    // A script answered, a load finished or the renderer ended.
+    void pageAnswered();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void waitFor(const std::function<bool()>& done, const QString& what);
+    void restoreAfterCrash();
+    void loadBlank();
+
+    BrowserPage* browserPage;
+    ContextMenuHook contextMenuHook;
+    QString writtenText;
+    bool replaceOnNextWrite = false;
+    bool rendererDied = false;
+    int timeoutMs = 15000;
+};
+
+// The page of a WebEngineBrowser: hands alerts to the browser's handler and
+// tells whether one is open.
+class BrowserPage : public QWebEnginePage {
+    Q_OBJECT
+public:
+    BrowserPage(QWebEngineProfile* profile, QObject* parent);
+    WebEngineBrowser::AlertHandler alertHandler;
+    bool alertOpen = false;
+    bool alertShown = false;
+
+protected:
+    void javaScriptAlert(const QUrl& securityOrigin, const QString& msg) override;
+};
+
+} // namespace huevane
