@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace huevane {
@@ -31,8 +32,16 @@ template <class Action> bool runGuarded(Action&& action) {
 }
 
 // Wraps a handler for connect(): no exception ever crosses Qt's event machinery.
+// The handler takes the signal's arguments, or none.
 template <class Handler> auto guarded(Handler handler) {
-    return [handler](auto&&... args) { runGuarded([&] { handler(args...); }); };
+    return [handler](auto&&... args) {
+        runGuarded([&] {
+            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+                handler(args...);
+            else
+                handler();
+        });
+    };
 }
 
 } // namespace huevane

@@ -1,0 +1,137 @@
+#include "app/LanguageFiles.h"
+
+#include "support/ProfileFile.h"
+#include "support/StrMan.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace huevane {
+
+const std::array<LanguageRow, languageRowCount> languageRows = {{
+    {"RxLabel2", "Caption", "RxLabel2", "RxLabel2", 0, true},
+    {"RxLabel1", "Caption", "RxLabel1", "RxLabel1", 0, true},
+    {"N1", "Caption", "N1", "N1", 0, true},
+    {"ColorDialog2", "Caption", "ColorDialog2", "ColorDialog2", 0, true},
+    {"Copycolor1", "Caption", "Copycolor1", "Copycolor1", 0, true},
+    {"Changethiscolor1", "Caption", "Changethiscolor1", "Changethiscolor1", 0, true},
+    {"Moveright1", "Caption", "Moveright1", "Moveright1", 0, true},
+    {"Moveleft1", "Caption", "Moveleft1", "Moveleft1", 0, true},
+    {"NewPalette1", "Caption", "NewPalette1", "NewPalette1", 0, true},
+    {"Deletepalette1", "Caption", "Deletepalette1", "Deletepalette1", 0, true},
+    {"Renamethispa1", "Caption", "Renamethispa1", "Renamethispa1", 0, true},
+    {"Language1", "Caption", "language1", "language1", 0, true},
+    {"N3", "Caption", "N3", "N3", 0, true},
+    {"Save1", "Caption", "Save1", "Save1", 0, true},
+    {"Save1", "Caption", "Savehtml1", "Save1", 0, true},
+    {"Setpalette1", "Caption", "Setpalette1", "Setpalette1", 0, false},
+    {"Getpalette1", "Caption", "Getpalette1", "Getpalette1", 0, false},
+    {"Web2", "s1", nullptr, nullptr, 1, true},
+    {"Web2", "s2", nullptr, nullptr, 2, true},
+    {"Web2", "s3", nullptr, nullptr, 3, true},
+    {"Web2", "s4", nullptr, nullptr, 4, true},
+    {"Web2", "s5", nullptr, nullptr, 5, true},
+}};
+
+namespace {
+
+const QString languageExtension = QStringLiteral(".lng");
+
+// Text number 1 to 5 of a PreviewTexts, const or not.
+template <class Texts> auto& previewText(Texts& texts, int number) {
+    switch (number) {
+    case 1:
+        return texts.s1;
+    case 2:
+        return texts.s2;
+    case 3:
+        return texts.s3;
+    case 4:
+        return texts.s4;
+    default:
+        return texts.s5;
+    }
+}
+
+// Upper and lower case are the same only for the letters a to z.
+QChar foldAsciiLetter(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + ('a' - 'A')) : c;
+}
+
+bool equalIgnoringAsciiCase(const QString& a, const QString& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (foldAsciiLetter(a[i]) != foldAsciiLetter(b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QStringList languageFileNames(const QString& folder) {
+    // Without QDir::Hidden and QDir::System those files stay out; name
+    // filters match without regard to case.
+    return QDir(folder).entryList({QStringLiteral("*.lng")}, QDir::Files,
+                                  QDir::Name | QDir::IgnoreCase);
+}
+
+QString languageCaption(const QString& fileName) {
+    return StrMan.TextBeforeLast(QStringLiteral("."), fileName);
+}
+
+QString languageName(const QString& caption) {
+    return StrMan.RemoveChars(caption, QStringLiteral("&"));
+}
+
+bool isCurrentLanguage(const QString& caption, const QString& currentLangFile) {
+    return equalIgnoringAsciiCase(languageName(caption) + languageExtension, currentLangFile);
+}
+
+std::optional<QString> languageFileForCaption(const QString& folder, const QString& caption) {
+    const QString fileName = languageName(caption) + languageExtension;
+    if (!QFileInfo(folder + fileName).isFile())
+        return std::nullopt;
+    return fileName;
+}
+
+PreviewTexts applyLanguageFile(const QString& path, LanguageRead when,
+                               const CaptionGetter& getCaption, const CaptionSetter& setCaption) {
+    const ProfileFile file(path);
+    PreviewTexts texts;
+    for (const LanguageRow& row : languageRows) {
+        if (when == LanguageRead::Switch && !row.readAtSwitch)
+            continue;
+        const QString section = QString::fromLatin1(row.section);
+        const QString key = QString::fromLatin1(row.key);
+        if (row.previewText > 0) {
+            previewText(texts, row.previewText) = file.readString(section, key, QString());
+        } else {
+            const QString current = getCaption(QString::fromLatin1(row.defaultControl));
+            setCaption(QString::fromLatin1(row.control), file.readString(section, key, current));
+        }
+    }
+    return texts;
+}
+
+QString previewTextLine(int number, const QString& text) {
+    const QString plain = StrMan.RemoveChars(text, QStringLiteral("\""));
+    QString value = plain;
+    if (number == 3) {
+        value.clear();
+        for (int i = 1; i <= 4; ++i)
+            value += QStringLiteral("<u>%1&nbsp;%2</u><br>").arg(plain, QString::number(i));
+    }
+    return QStringLiteral("s%1 = \"%2\";").arg(QString::number(number), value);
+}
+
+void putPreviewTextsIntoTemplate(QStringList& templateLines, const PreviewTexts& texts) {
+    for (const int number : {1, 2, 4, 5, 3}) {
+        const qsizetype line = number + 1; // s1 is on line 3, counting from 1
+        const QString& text = previewText(texts, number);
+        if (!text.isEmpty() && line < templateLines.size())
+            templateLines[line] = previewTextLine(number, text);
+    }
+}
+
+} // namespace huevane

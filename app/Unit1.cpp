@@ -1,0 +1,257 @@
+#include "app/Unit1.h"
+
+#include "pages/PageBridge.h"
+#include "pages/PreviewScheme.h"
+#include "pages/Templates.h"
+#include "pages/WebEngineBrowser.h"
+#include "support/ErrorReport.h"
+#include "support/TextCodec.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+
+namespace huevane {
+
+namespace {
+constexpr auto windowCaption = "Huevane program v 0.11";
+}
+
+TForm1::TForm1(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), folder(programFolder) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QLatin1String(windowCaption));
+    setFocusPolicy(Qt::StrongFocus);
+    colorWheelLines = colorWheelTemplate();
+    previewLines = previewTemplate();
+    createLayout();
+    createMenus();
+    createTimers();
+    connectHandlers();
+    setOuterBounds(designBounds);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// ---- Bounds and panel sizes -------------------------------------------------
+
+QRect TForm1::outerBounds() const {
+    if (isVisible())
+        return frameGeometry();
+    return QRect(pos(), size() + frameExtra);
+}
+
+void TForm1::setOuterBounds(const QRect& bounds) {
+    pendingOuterBounds = bounds;
+    move(bounds.topLeft());
+    resize(bounds.size() - frameExtra);
+}
+
+void TForm1::setOuterLeft(int left) {
+    QRect bounds = outerBounds();
+    bounds.moveLeft(left);
+    setOuterBounds(bounds);
+}
+
+void TForm1::setOuterTop(int top) {
+    QRect bounds = outerBounds();
+    bounds.moveTop(top);
+    setOuterBounds(bounds);
+}
+
+void TForm1::setOuterWidth(int width) {
+    QRect bounds = outerBounds();
+    bounds.setWidth(width);
+    setOuterBounds(bounds);
+}
+
+void TForm1::setOuterHeight(int height) {
+    QRect bounds = outerBounds();
+    bounds.setHeight(height);
+    setOuterBounds(bounds);
+}
+
+namespace {
+int firstSize(const QSplitter* splitter) { return splitter->sizes().value(0); }
+
+// Gives the first widget of a splitter its size; the second takes the rest.
+void setFirstSize(QSplitter* splitter, int size) {
+    const QList<int> sizes = splitter->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), size + 1);
+    splitter->setSizes({size, total - size});
+}
+} // namespace
+
+int TForm1::panel1Height() const { return firstSize(Splitter1); }
+void TForm1::setPanel1Height(int height) { setFirstSize(Splitter1, height); }
+int TForm1::panel6Width() const { return firstSize(Splitter3); }
+void TForm1::setPanel6Width(int width) { setFirstSize(Splitter3, width); }
+int TForm1::panel4Width() const { return firstSize(Splitter2); }
+void TForm1::setPanel4Width(int width) { setFirstSize(Splitter2, width); }
+
+// ---- Wiring ------------------------------------------------------------------
+
+void TForm1::connectHandlers() {
+    connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
+    connect(Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
+    connect(Timer4, &QTimer::timeout, this, guarded([this] { Timer4Timer(); }));
+    connect(Save1, &QAction::triggered, this, guarded([this] { Save1Click(); }));
+    connect(Savehtml1, &QAction::triggered, this, guarded([this] { Savehtml1Click(); }));
+    connect(N1, &QAction::triggered, this, guarded([this] { N1Click(); }));
+    connect(ColorDialog2, &QAction::triggered, this, guarded([this] { ColorDialog2Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
+    EmbeddedWB1->setContextMenuHook([this](int kind) { return EmbeddedWB1ShowContextMenu(kind); });
+    EmbeddedWB2->setContextMenuHook([this](int kind) { return EmbeddedWB2ShowContextMenu(kind); });
+    // A page whose renderer ended is written again; the preview gets its colors back.
+    connect(EmbeddedWB2, &WebEngineBrowser::pageRestored, this,
+            guarded([this] { SetColorsToWeb2(*EmbeddedWB2, previewScheme); }));
+}
+
+// ---- Start-up and shut-down --------------------------------------------------
+
+std::vector<TForm1::Step> TForm1::startUpSteps() {
+    return {
+        {"seed the random generator", [] {}},
+        {"build the language menu", [] {}},
+        {"read the settings file", [] {}},
+        {"mark the current language", [] {}},
+        {"apply the current language", [] {}},
+        {"load the history file", [] {}},
+        {"load the palette file", [] {}},
+        {"write the color wheel page", [this] { WriteTemplateToWeb(*EmbeddedWB1, colorWheelLines); }},
+        {"write the preview page", [this] { WriteTemplateToWeb(*EmbeddedWB2, previewLines); }},
+        {"put the preview colors into the page",
+         [this] { SetColorsToWeb2(*EmbeddedWB2, previewScheme); }},
+        {"start the one-shot timers",
+         [this] {
+             Timer4->start();
+             Timer2->start();
+         }},
+    };
+}
+
+std::vector<TForm1::Step> TForm1::shutDownSteps() {
+    return {
+        {"save the history file", [] {}},
+        {"save the palette file", [] {}},
+        {"write the settings file", [] {}},
+    };
+}
+
+void TForm1::FormCreate() {
+    // A failed step is reported once and start-up goes on, so the window opens
+    // and nothing that was read is lost.
+    for (const Step& step : startUpSteps())
+        runGuarded(step.run);
+}
+
+bool TForm1::FormClose() {
+    for (const Step& step : shutDownSteps())
+        if (!runGuarded(step.run))
+            return false;
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (closing) {
+        event->ignore();
+        return;
+    }
+    closing = true;
+    const bool done = FormClose();
+    closing = false;
+    if (done) {
+        Timer1->stop();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The frame's size is known only once the window is shown: the outer
+    // bounds asked for before are applied again with it.
+    QTimer::singleShot(0, this, [this] {
+        const QSize extra = frameGeometry().size() - size();
+        if (extra != frameExtra && pendingOuterBounds.isValid()) {
+            frameExtra = extra;
+            setOuterBounds(pendingOuterBounds);
+        }
+        pendingOuterBounds = QRect();
+    });
+}
+
+// ---- Keys --------------------------------------------------------------------
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Only keys typed while the window itself has the focus count; keys typed
+    // into one of its controls never reach the caption.
+    const QWidget* focus = QApplication::focusWidget();
+    if (event->text().size() == 1 && (focus == nullptr || focus == this)) {
+        FormKeyPress(event->text().at(0));
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::FormKeyPress(QChar key) {
+    const int code = windows1251Code(key);
+    if (code >= 0)
+        setWindowTitle(QString::number(code));
+}
+
+// ---- Pages -------------------------------------------------------------------
+
+void TForm1::Timer1Timer() {
+    // A tick that comes while another call waits for a page skips its turn.
+    if (!isVisible() || WebEngineBrowser::isWaitingForPage())
+        return;
+    Timer1->stop();
+    const QString code = GetWheelColor(*EmbeddedWB1);
+    Q_UNUSED(code); // the history list takes it once it exists
+    SetPreviewPickColor(*EmbeddedWB2, GetWheelColor(*EmbeddedWB1));
+    Timer1->start();
+}
+
+void TForm1::Timer2Timer() {
+    Timer2->stop();
+    EmbeddedWB1->refresh();
+}
+
+void TForm1::Timer4Timer() {
+    Timer4->stop();
+    SetColorsToWeb2(*EmbeddedWB2, previewScheme);
+}
+
+bool TForm1::EmbeddedWB1ShowContextMenu(int kind) {
+    // The page itself shows no menu; text boxes, selections, links and images
+    // get the browser's own.
+    return kind == 0;
+}
+
+bool TForm1::EmbeddedWB2ShowContextMenu(int) {
+    PopupMenu2->popup(QCursor::pos());
+    return true;
+}
+
+void TForm1::SpeedButton1Click() { N1->trigger(); }
+void TForm1::SpeedButton2Click() { ColorDialog2->trigger(); }
+
+// ---- Commands of other parts -------------------------------------------------
+
+void TForm1::N1Click() {}
+void TForm1::ColorDialog2Click() {}
+void TForm1::Save1Click() {}
+void TForm1::Savehtml1Click() { Save1->trigger(); }
+
+} // namespace huevane

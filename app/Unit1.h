@@ -1,0 +1,140 @@
+#pragma once
+
+#include "pages/PreviewScheme.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTimer;
+class QToolButton;
+
+namespace huevane {
+
+class WebEngineBrowser;
+
+// The main window. It owns every control, menu and timer, and the state that
+// several parts of the program share; its handlers hand the work to the code in
+// the other folders.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Design bounds of the window (outer frame).
+    static constexpr QRect designBounds{284, 111, 541, 449};
+
+    explicit TForm1(const QString& programFolder, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    QString programFolder() const { return folder; }
+
+    // Outer bounds of the window, frame included, as the system reports them.
+    QRect outerBounds() const;
+    void setOuterBounds(const QRect& bounds);
+    void setOuterLeft(int left);
+    void setOuterTop(int top);
+    void setOuterWidth(int width);
+    void setOuterHeight(int height);
+
+    // The sizes the splitters change.
+    int panel1Height() const;
+    void setPanel1Height(int height);
+    int panel6Width() const;
+    void setPanel6Width(int width);
+    int panel4Width() const;
+    void setPanel4Width(int width);
+
+    // Shared state.
+    PreviewScheme previewScheme = PreviewScheme::defaults();
+    std::array<QString, 5> previewTexts;
+    QString currentLangFile;
+    QStringList colorWheelLines;
+    QStringList previewLines;
+    QString saveDialogFileName;
+
+    // Controls, under their design names.
+    QWidget* Panel1 = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QWidget* Panel6 = nullptr;
+    QSplitter* Splitter3 = nullptr;
+    WebEngineBrowser* EmbeddedWB1 = nullptr;
+    QWidget* JvGammaPanel1 = nullptr;
+    QLabel* RxLabel2 = nullptr;
+    QWidget* StringAlignGrid1 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QSplitter* Splitter2 = nullptr;
+    QWidget* Panel3 = nullptr;
+    WebEngineBrowser* EmbeddedWB2 = nullptr;
+    QWidget* Panel7 = nullptr;
+    QLabel* RxLabel1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QWidget* StringAlignGrid2 = nullptr;
+    QLabel* JvBehaviorLabel1 = nullptr;
+
+    // Menus.
+    QMenu* N3 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* ColorDialog2 = nullptr;
+    QMenu* language1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QAction* Getpalette1 = nullptr;
+    QAction* Savehtml1 = nullptr;
+
+    // Timers.
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer3 = nullptr;
+    QTimer* Timer4 = nullptr;
+
+    // Handlers.
+    void FormCreate();
+    // Runs the shut-down sequence; false when a step failed and the window
+    // has to stay open.
+    bool FormClose();
+    void FormKeyPress(QChar key);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer4Timer();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void N1Click();
+    void ColorDialog2Click();
+    void Save1Click();
+    void Savehtml1Click();
+    bool EmbeddedWB1ShowContextMenu(int kind);
+    bool EmbeddedWB2ShowContextMenu(int kind);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+
+    void createLayout();
+    void createMenus();
+    void createTimers();
+    void connectHandlers();
+    std::vector<Step> startUpSteps();
+    std::vector<Step> shutDownSteps();
+
+    QString folder;
+    QSize frameExtra; // outer size minus inner size, known once shown
+    QRect pendingOuterBounds;
+    bool closing = false;
+};
+
+} // namespace huevane

@@ -1,0 +1,228 @@
+// The main window's controls, menus and timers as designed.
+#include "app/Unit1.h"
+
+#include "pages/WebEngineBrowser.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace huevane {
+
+namespace {
+
+constexpr int splitterWidth = 5;
+constexpr int bannerHeight = 13;
+constexpr int paletteTitleHeight = 25;
+constexpr int gammaPanelWidth = 65;
+constexpr int gammaPanelHeight = 250;
+constexpr QPoint historyLabelPos{8, 256};
+constexpr int historyGridTop = 272;
+
+QWidget* namedPanel(const char* name, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    return panel;
+}
+
+QSplitter* namedSplitter(const char* name, Qt::Orientation orientation, QWidget* parent) {
+    auto* splitter = new QSplitter(orientation, parent);
+    splitter->setObjectName(QLatin1String(name));
+    splitter->setHandleWidth(splitterWidth);
+    splitter->setChildrenCollapsible(false);
+    return splitter;
+}
+
+QLabel* namedLabel(const char* name, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QAction* namedAction(const char* name, const QString& caption, QObject* parent) {
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QTimer* namedTimer(const char* name, int interval, QObject* parent) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    return timer;
+}
+
+// Keeps the history grid below the gamma panel and its label, stretched over
+// the rest of the left column.
+class HistoryColumnLayout : public QObject {
+public:
+    HistoryColumnLayout(QWidget* column, QWidget* grid) : QObject(column), grid(grid) {
+        column->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            const auto* column = static_cast<QWidget*>(watched);
+            grid->setGeometry(0, historyGridTop, column->width(),
+                              std::max(0, column->height() - historyGridTop));
+        }
+        return false;
+    }
+
+private:
+    QWidget* grid;
+};
+
+// Keeps the two picture buttons at the right end of the palette title strip.
+class TitleStripLayout : public QObject {
+public:
+    TitleStripLayout(QWidget* strip, QWidget* first, QWidget* second)
+        : QObject(strip), first(first), second(second) {
+        strip->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            const int right = static_cast<QWidget*>(watched)->width();
+            second->move(right - 25, 2);
+            first->move(right - 50, 2);
+        }
+        return false;
+    }
+
+private:
+    QWidget* first;
+    QWidget* second;
+};
+
+} // namespace
+
+void TForm1::createLayout() {
+    auto* central = namedPanel("Form1Client", this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    setCentralWidget(central);
+
+    Splitter1 = namedSplitter("Splitter1", Qt::Vertical, central);
+    Panel5 = namedPanel("Panel5", central);
+    Panel5->setFixedHeight(bannerHeight);
+    Panel5->hide();
+    JvBehaviorLabel1 = namedLabel("JvBehaviorLabel1", QStringLiteral("JvBehaviorLabel1"), Panel5);
+    JvBehaviorLabel1->setGeometry(0, 0, 533, bannerHeight);
+    centralLayout->addWidget(Splitter1, 1);
+    centralLayout->addWidget(Panel5);
+
+    // Upper band: the left column (gamma panel, history) and the color wheel page.
+    Panel1 = namedPanel("Panel1", Splitter1);
+    auto* upperLayout = new QHBoxLayout(Panel1);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    Splitter3 = namedSplitter("Splitter3", Qt::Horizontal, Panel1);
+    upperLayout->addWidget(Splitter3);
+    Panel6 = namedPanel("Panel6", Splitter3);
+    Panel6->setMinimumWidth(gammaPanelWidth + 1);
+    EmbeddedWB1 = new WebEngineBrowser(Splitter3);
+    EmbeddedWB1->setObjectName(QStringLiteral("EmbeddedWB1"));
+    Splitter3->setStretchFactor(0, 0);
+    Splitter3->setStretchFactor(1, 1);
+
+    JvGammaPanel1 = namedPanel("JvGammaPanel1", Panel6);
+    JvGammaPanel1->setGeometry(0, 0, gammaPanelWidth, gammaPanelHeight);
+    RxLabel2 = namedLabel("RxLabel2", QStringLiteral("History"), Panel6);
+    RxLabel2->move(historyLabelPos);
+    StringAlignGrid1 = new QTableWidget(1, 2, Panel6);
+    StringAlignGrid1->setObjectName(QStringLiteral("StringAlignGrid1"));
+    new HistoryColumnLayout(Panel6, StringAlignGrid1);
+
+    // Lower band: the palette area and the preview page.
+    Panel2 = namedPanel("Panel2", Splitter1);
+    auto* lowerLayout = new QHBoxLayout(Panel2);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    Splitter2 = namedSplitter("Splitter2", Qt::Horizontal, Panel2);
+    lowerLayout->addWidget(Splitter2);
+    Panel4 = namedPanel("Panel4", Splitter2);
+    Panel3 = namedPanel("Panel3", Splitter2);
+    Splitter2->setStretchFactor(0, 0);
+    Splitter2->setStretchFactor(1, 1);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+
+    auto* paletteLayout = new QVBoxLayout(Panel4);
+    paletteLayout->setContentsMargins(0, 0, 0, 0);
+    paletteLayout->setSpacing(0);
+    Panel7 = namedPanel("Panel7", Panel4);
+    Panel7->setFixedHeight(paletteTitleHeight);
+    RxLabel1 = namedLabel("RxLabel1", QStringLiteral("Palette"), Panel7);
+    RxLabel1->move(7, 6);
+    SpeedButton1 = new QToolButton(Panel7);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFixedSize(24, 22);
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton2 = new QToolButton(Panel7);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setFixedSize(24, 22);
+    new TitleStripLayout(Panel7, SpeedButton1, SpeedButton2);
+    StringAlignGrid2 = new QTableWidget(1, 10, Panel4);
+    StringAlignGrid2->setObjectName(QStringLiteral("StringAlignGrid2"));
+    paletteLayout->addWidget(Panel7);
+    paletteLayout->addWidget(StringAlignGrid2, 1);
+
+    auto* previewLayout = new QVBoxLayout(Panel3);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    EmbeddedWB2 = new WebEngineBrowser(Panel3);
+    EmbeddedWB2->setObjectName(QStringLiteral("EmbeddedWB2"));
+    EmbeddedWB2->setCursor(Qt::ArrowCursor);
+    previewLayout->addWidget(EmbeddedWB2);
+
+    setPanel1Height(260);
+    setPanel6Width(66);
+    setPanel4Width(311);
+}
+
+void TForm1::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    N3 = bar->addMenu(QStringLiteral("File"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N3->menuAction()->setObjectName(QStringLiteral("N3"));
+    Save1 = namedAction("Save1", QStringLiteral("Save html"), this);
+    N3->addAction(Save1);
+    N1 = namedAction("N1", QStringLiteral("EyeDropper"), this);
+    bar->addAction(N1);
+    ColorDialog2 = namedAction("ColorDialog2", QStringLiteral("Color Dialog"), this);
+    bar->addAction(ColorDialog2);
+    language1 = bar->addMenu(QStringLiteral("Language"));
+    language1->setObjectName(QStringLiteral("language1"));
+    language1->menuAction()->setObjectName(QStringLiteral("language1"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Getpalette1 = namedAction("Getpalette1", QStringLiteral("Send to palette"), PopupMenu2);
+    Savehtml1 = namedAction("Savehtml1", QStringLiteral("Save html"), PopupMenu2);
+    PopupMenu2->addAction(Getpalette1);
+    PopupMenu2->addAction(Savehtml1);
+}
+
+void TForm1::createTimers() {
+    Timer1 = namedTimer("Timer1", 500, this);
+    Timer2 = namedTimer("Timer2", 500, this);
+    Timer3 = namedTimer("Timer3", 60000, this);
+    Timer4 = namedTimer("Timer4", 700, this);
+    Timer1->start();
+    Timer3->start();
+}
+
+} // namespace huevane

@@ -1,0 +1,102 @@
+#include "collections/GridFile.h"
+
+#include "support/Error.h"
+#include "support/TextCodec.h"
+#include "support/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace huevane {
+
+namespace {
+constexpr QChar CellEnd = u'\t';
+constexpr QStringView RowEnd = u"\r\n";
+} // namespace
+
+GridCells blankGrid(int rowCount, int columnCount) {
+    GridCells grid;
+    grid.columnCount = columnCount;
+    for (int r = 0; r < rowCount; ++r)
+        grid.rows.append(QStringList(columnCount, QString()));
+    return grid;
+}
+
+QByteArray gridFileBytes(const GridCells& grid) {
+    QString text;
+    for (const QStringList& row : grid.rows) {
+        for (int c = 0; c < grid.columnCount; ++c)
+            text += row.value(c) + CellEnd;
+        text += RowEnd;
+    }
+    return text.toUtf8();
+}
+
+QList<QStringList> gridFileLines(const QByteArray& bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    const QString text = decodeText(nul < 0 ? bytes : bytes.left(nul));
+
+    QList<QStringList> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        QStringList fields;
+        if (end > start) {
+            fields = text.mid(start, end - start).split(CellEnd);
+            if (fields.last().isEmpty())
+                fields.removeLast();
+        }
+        lines.append(fields);
+        start = end;
+        if (start < text.size())
+            start +=
+                text[start] == u'\r' && start + 1 < text.size() && text[start + 1] == u'\n' ? 2 : 1;
+    }
+    return lines;
+}
+
+void loadGridBytes(GridCells& grid, const QByteArray& bytes) {
+    const QList<QStringList> lines = gridFileLines(bytes);
+    for (qsizetype r = 0; r < lines.size(); ++r) {
+        if (r >= grid.rows.size())
+            grid.rows.append(QStringList(grid.columnCount, QString()));
+        const QStringList& fields = lines[r];
+        for (qsizetype c = 0; c < fields.size(); ++c) {
+            if (c >= grid.columnCount) {
+                ++grid.columnCount;
+                for (QStringList& row : grid.rows)
+                    row.resize(grid.columnCount);
+            }
+            QStringList& row = grid.rows[r];
+            if (row.size() < grid.columnCount)
+                row.resize(grid.columnCount);
+            row[c] = fields[c];
+        }
+    }
+}
+
+void saveGridFile(const QString& path, const GridCells& grid) {
+    WriteFileOrThrow(path, gridFileBytes(grid));
+}
+
+bool loadGridFile(const QString& path, GridCells& grid) {
+    if (!QFileInfo::exists(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+    loadGridBytes(grid, bytes);
+    return true;
+}
+
+void keepFirstRows(GridCells& grid, int count) {
+    if (grid.rows.size() > count)
+        grid.rows.resize(qMax(count, 0));
+}
+
+} // namespace huevane
