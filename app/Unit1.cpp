@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "app/SettingsFile.h"
 #include "pages/PageBridge.h"
 #include "pages/PreviewScheme.h"
 #include "pages/Templates.h"
@@ -79,7 +80,9 @@ void TForm1::setOuterHeight(int height) {
 }
 
 namespace {
-int firstSize(const QSplitter* splitter) { return splitter->sizes().value(0); }
+int firstSize(const QSplitter* splitter) {
+    return splitter->sizes().value(0);
+}
 
 // Gives the first widget of a splitter its size; the second takes the rest.
 void setFirstSize(QSplitter* splitter, int size) {
@@ -89,12 +92,41 @@ void setFirstSize(QSplitter* splitter, int size) {
 }
 } // namespace
 
-int TForm1::panel1Height() const { return firstSize(Splitter1); }
-void TForm1::setPanel1Height(int height) { setFirstSize(Splitter1, height); }
-int TForm1::panel6Width() const { return firstSize(Splitter3); }
-void TForm1::setPanel6Width(int width) { setFirstSize(Splitter3, width); }
-int TForm1::panel4Width() const { return firstSize(Splitter2); }
-void TForm1::setPanel4Width(int width) { setFirstSize(Splitter2, width); }
+// Until the window is first shown its splitters have no real size: the sizes
+// asked for are kept and applied when it shows.
+int TForm1::panelSize(int which) const {
+    return shownOnce ? firstSize(splitterOf(which)) : requestedSizes[which];
+}
+
+void TForm1::setPanelSize(int which, int size) {
+    requestedSizes[which] = size;
+    if (shownOnce)
+        setFirstSize(splitterOf(which), size);
+}
+
+QSplitter* TForm1::splitterOf(int which) const {
+    const std::array<QSplitter*, 3> splitters = {Splitter1, Splitter3, Splitter2};
+    return splitters[which];
+}
+
+int TForm1::panel1Height() const {
+    return panelSize(0);
+}
+void TForm1::setPanel1Height(int height) {
+    setPanelSize(0, height);
+}
+int TForm1::panel6Width() const {
+    return panelSize(1);
+}
+void TForm1::setPanel6Width(int width) {
+    setPanelSize(1, width);
+}
+int TForm1::panel4Width() const {
+    return panelSize(2);
+}
+void TForm1::setPanel4Width(int width) {
+    setPanelSize(2, width);
+}
 
 // ---- Wiring ------------------------------------------------------------------
 
@@ -121,12 +153,13 @@ std::vector<TForm1::Step> TForm1::startUpSteps() {
     return {
         {"seed the random generator", [] {}},
         {"build the language menu", [] {}},
-        {"read the settings file", [] {}},
+        {"read the settings file", [this] { readSettings(*this); }},
         {"mark the current language", [] {}},
         {"apply the current language", [] {}},
         {"load the history file", [] {}},
         {"load the palette file", [] {}},
-        {"write the color wheel page", [this] { WriteTemplateToWeb(*EmbeddedWB1, colorWheelLines); }},
+        {"write the color wheel page",
+         [this] { WriteTemplateToWeb(*EmbeddedWB1, colorWheelLines); }},
         {"write the preview page", [this] { WriteTemplateToWeb(*EmbeddedWB2, previewLines); }},
         {"put the preview colors into the page",
          [this] { SetColorsToWeb2(*EmbeddedWB2, previewScheme); }},
@@ -142,7 +175,7 @@ std::vector<TForm1::Step> TForm1::shutDownSteps() {
     return {
         {"save the history file", [] {}},
         {"save the palette file", [] {}},
-        {"write the settings file", [] {}},
+        {"write the settings file", [this] { writeSettings(*this); }},
     };
 }
 
@@ -178,6 +211,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!shownOnce) {
+        shownOnce = true;
+        for (int which = 0; which < 3; ++which)
+            setFirstSize(splitterOf(which), requestedSizes[which]);
+    }
     // The frame's size is known only once the window is shown: the outer
     // bounds asked for before are applied again with it.
     QTimer::singleShot(0, this, [this] {
@@ -244,14 +282,23 @@ bool TForm1::EmbeddedWB2ShowContextMenu(int) {
     return true;
 }
 
-void TForm1::SpeedButton1Click() { N1->trigger(); }
-void TForm1::SpeedButton2Click() { ColorDialog2->trigger(); }
+void TForm1::SpeedButton1Click() {
+    N1->trigger();
+}
+void TForm1::SpeedButton2Click() {
+    ColorDialog2->trigger();
+}
 
 // ---- Commands of other parts -------------------------------------------------
 
-void TForm1::N1Click() {}
-void TForm1::ColorDialog2Click() {}
-void TForm1::Save1Click() {}
-void TForm1::Savehtml1Click() { Save1->trigger(); }
+void TForm1::N1Click() {
+}
+void TForm1::ColorDialog2Click() {
+}
+void TForm1::Save1Click() {
+}
+void TForm1::Savehtml1Click() {
+    Save1->trigger();
+}
 
 } // namespace huevane

@@ -131,7 +131,13 @@ private:
     std::vector<Step> startUpSteps();
     std::vector<Step> shutDownSteps();
 
+    int panelSize(int which) const;
+    void setPanelSize(int which, int size);
+    QSplitter* splitterOf(int which) const;
+
     QString folder;
+    std::array<int, 3> requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths
+    bool shownOnce = false;
     QSize frameExtra; // outer size minus inner size, known once shown
     QRect pendingOuterBounds;
     bool closing = false;

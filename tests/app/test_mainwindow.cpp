@@ -1,0 +1,173 @@
+#include "WebTestMain.h"
+#include "app/Unit1.h"
+#include "pages/PageBridge.h"
+#include "pages/WebEngineBrowser.h"
+#include "support/Error.h"
+#include "support/ErrorReport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace huevane;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    QStringList reports;
+
+private slots:
+    void init() {
+        reports.clear();
+        setErrorReporter([this](const QString& message) { reports << message; });
+    }
+
+    void opensAtDesignBounds() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.outerBounds(), QRect(284, 111, 541, 449));
+        QCOMPARE(form.windowTitle(), QString("Huevane program v 0.11"));
+        QCOMPARE(form.panel1Height(), 260);
+        QCOMPARE(form.panel6Width(), 66);
+        QCOMPARE(form.panel4Width(), 311);
+        QCOMPARE(form.JvGammaPanel1->size(), QSize(65, 250));
+        QVERIFY(!form.Panel5->isVisible());
+        QVERIFY(reports.isEmpty());
+    }
+
+    void splittersChangeThePanels() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setPanel1Height(200);
+        form.setPanel6Width(120);
+        form.setPanel4Width(250);
+        QCOMPARE(form.Panel1->height(), 200);
+        QCOMPARE(form.Panel6->width(), 120);
+        QCOMPARE(form.Panel4->width(), 250);
+        // Making the window taller grows the lower band, not the upper one.
+        form.setOuterHeight(600);
+        QCOMPARE(form.panel1Height(), 200);
+        QCOMPARE(form.outerBounds().height(), 600);
+    }
+
+    void controlsMenusAndTimersHaveTheirNames() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        for (const char* name :
+             {"Panel1",    "Splitter1",    "Panel2",        "Panel5",           "Panel6",
+              "Splitter3", "EmbeddedWB1",  "JvGammaPanel1", "RxLabel2",         "StringAlignGrid1",
+              "Panel4",    "Splitter2",    "Panel3",        "EmbeddedWB2",      "Panel7",
+              "RxLabel1",  "SpeedButton1", "SpeedButton2",  "StringAlignGrid2", "JvBehaviorLabel1",
+              "MainMenu1", "PopupMenu1",   "PopupMenu2"})
+            QVERIFY2(form.findChild<QWidget*>(name), name);
+        for (const char* name :
+             {"N3", "Save1", "N1", "ColorDialog2", "language1", "Getpalette1", "Savehtml1"})
+            QVERIFY2(form.findChild<QAction*>(name), name);
+
+        QCOMPARE(form.findChild<QLabel*>("RxLabel2")->text(), QString("History"));
+        QCOMPARE(form.findChild<QLabel*>("RxLabel1")->text(), QString("Palette"));
+        QCOMPARE(form.Save1->text(), QString("Save html"));
+        QCOMPARE(form.N1->text(), QString("EyeDropper"));
+        QCOMPARE(form.ColorDialog2->text(), QString("Color Dialog"));
+        QCOMPARE(form.N3->title(), QString("File"));
+        QCOMPARE(form.language1->title(), QString("Language"));
+        const QList<QAction*> preview = form.PopupMenu2->actions();
+        QCOMPARE(preview.size(), 2);
+        QCOMPARE(preview[0]->text(), QString("Send to palette"));
+        QCOMPARE(preview[1]->text(), QString("Save html"));
+
+        struct TimerDesign {
+            const char* name;
+            int interval;
+            bool running;
+        };
+        for (const TimerDesign& t : {TimerDesign{"Timer1", 500, true},
+                                     {"Timer2", 500, true},
+                                     {"Timer3", 60000, true},
+                                     {"Timer4", 700, true}}) {
+            auto* timer = form.findChild<QTimer*>(t.name);
+            QVERIFY2(timer, t.name);
+            QCOMPARE(timer->interval(), t.interval);
+            QCOMPARE(timer->isActive(), t.running);
+        }
+    }
+
+    void oneShotTimersStopThemselves() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        form.Timer2Timer();
+        form.Timer4Timer();
+        QVERIFY(!form.Timer2->isActive());
+        QVERIFY(!form.Timer4->isActive());
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("3366FF"));
+    }
+
+    void keyPressShowsTheCharacterCode_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a") << "a"
+                           << "97";
+        QTest::newRow("A") << "A"
+                           << "65";
+        QTest::newRow("digit") << "7"
+                               << "55";
+        QTest::newRow("cyrillic ya") << QString::fromUtf8("я") << "255";
+        QTest::newRow("cyrillic A") << QString::fromUtf8("А") << "192";
+    }
+    void keyPressShowsTheCharacterCode() {
+        QFETCH(QString, key);
+        QFETCH(QString, caption);
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        form.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&form));
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(&form, &press);
+        QCOMPARE(form.windowTitle(), caption);
+    }
+
+    void keysTypedIntoAControlDoNotReachTheCaption() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* editor = new QLineEdit(form.Panel7);
+        editor->show();
+        editor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
+        QTest::keyClicks(editor, "ab");
+        QCOMPARE(editor->text(), QString("ab"));
+        QCOMPARE(form.windowTitle(), QString("Huevane program v 0.11"));
+    }
+
+    void guardReportsOnceAndGoesOn() {
+        QAction action;
+        int ran = 0;
+        QObject::connect(&action, &QAction::triggered, &action, guarded([&] {
+            ++ran;
+            throw Error("Something failed");
+        }));
+        action.trigger();
+        action.trigger();
+        QCOMPARE(ran, 2);
+        QCOMPARE(reports, QStringList({"Something failed", "Something failed"}));
+        QCOMPARE(errorReportText("Something failed"), QString("Something failed."));
+        QCOMPARE(errorReportText("Ends."), QString("Ends."));
+    }
+};
+
+HUEVANE_WEB_TEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

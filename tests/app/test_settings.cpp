@@ -1,0 +1,210 @@
+#include "WebTestMain.h"
+#include "app/SettingsFile.h"
+#include "app/Unit1.h"
+#include "app/WindowPlacement.h"
+#include "pages/PageBridge.h"
+#include "pages/WebEngineBrowser.h"
+#include "support/ErrorReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace huevane;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QByteArray firstRunFile = "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=541\r\nHeight=449\r\n"
+                                "[Panel1]\r\nHeight=260\r\n"
+                                "[Panel6]\r\nWidth=66\r\n"
+                                "[Panel4]\r\nWidth=311\r\n"
+                                "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
+                                "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
+                                "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
+                                "TABLEBODYCAPTION0=B33300\r\nTABLEBODYTEXT0=000000\r\n"
+                                "[SaveDialog1]\r\nFileName=\r\n"
+                                "[Str]\r\nLangFile=\r\n";
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    QStringList reports;
+
+    // A shown window on the folder; start-up has run when this returns.
+    static std::unique_ptr<TForm1> openWindow(const QString& folder) {
+        auto form = std::make_unique<TForm1>(folder);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return nullptr;
+        return form;
+    }
+
+private slots:
+    void init() {
+        reports.clear();
+        setErrorReporter([this](const QString& message) { reports << message; });
+    }
+
+    void firstRunWritesEveryValueInOrder() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        auto form = openWindow(folder);
+        QVERIFY(form);
+        QVERIFY(form->close());
+        QCOMPARE(readAll(settingsFilePath(folder)), firstRunFile);
+        QVERIFY(reports.isEmpty());
+    }
+
+    void settingsPathIsBesideTheProgramWithIni() {
+        const QString path = settingsFilePath("/some.folder/bin/");
+        QVERIFY(path.startsWith("/some.folder/bin/"));
+        QVERIFY(path.endsWith(".ini"));
+        QVERIFY(!path.mid(17).contains('/'));
+    }
+
+    void restartBringsEverythingBack() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        {
+            auto form = openWindow(folder);
+            QVERIFY(form);
+            form->setOuterBounds(QRect(40, 30, 620, 500));
+            form->setPanel1Height(230);
+            form->setPanel6Width(90);
+            form->setPanel4Width(280);
+            form->saveDialogFileName = "/tmp/scheme.html";
+            form->currentLangFile = "English.lng";
+            form->previewScheme.codes[0] = "123456";
+            SetColorsToWeb2(*form->EmbeddedWB2, form->previewScheme);
+            QVERIFY(form->close());
+        }
+        auto form = openWindow(folder);
+        QVERIFY(form);
+        QCOMPARE(form->outerBounds(), QRect(40, 30, 620, 500));
+        QCOMPARE(form->panel1Height(), 230);
+        QCOMPARE(form->panel6Width(), 90);
+        QCOMPARE(form->panel4Width(), 280);
+        QCOMPARE(form->saveDialogFileName, QString("/tmp/scheme.html"));
+        QCOMPARE(form->currentLangFile, QString("English.lng"));
+        QCOMPARE(form->previewScheme.codes[0], QString("123456"));
+        PreviewScheme shown;
+        GetColorsFromWeb2(*form->EmbeddedWB2, shown);
+        QCOMPARE(shown.codes[0], QString("123456"));
+        QVERIFY(reports.isEmpty());
+    }
+
+    void storedValuesAreRead_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("hexadecimal left")
+            << QByteArray("[Form1]\r\nLeft=0x10\r\n") << QRect(16, 111, 541, 449) << "FFD940";
+        QTest::newRow("no number")
+            << QByteArray("[Form1]\nLeft=abc\n") << QRect(284, 111, 541, 449) << "FFD940";
+        QTest::newRow("other letter cases")
+            << QByteArray("[form1]\nleft = 20\nTOP=\"25\"\n[defcolors]\nbody0=abcdef\n")
+            << QRect(20, 25, 541, 449) << "abcdef";
+        QTest::newRow("no color code") << QByteArray("[DefColors]\nBODY0=not a color\n")
+                                       << QRect(284, 111, 541, 449) << "not a color";
+        QTest::newRow("panel first, then window height")
+            << QByteArray("[Form1]\nHeight=300\n[Panel1]\nHeight=400\n")
+            << QRect(284, 111, 541, 300) << "FFD940";
+    }
+    void storedValuesAreRead() {
+        QFETCH(QByteArray, file);
+        QFETCH(QRect, bounds);
+        QFETCH(QString, body);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        writeAll(settingsFilePath(folder), file);
+        auto form = openWindow(folder);
+        QVERIFY(form);
+        QCOMPARE(form->outerBounds(), bounds);
+        QCOMPARE(form->previewScheme.codes[0], body);
+    }
+
+    void unknownLinesSurviveAWrite() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        writeAll(settingsFilePath(folder),
+                 "; my notes\r\n[Other]\r\nKey=kept\r\n[Form1]\r\nLeft=50\r\n");
+        auto form = openWindow(folder);
+        QVERIFY(form);
+        QVERIFY(form->close());
+        const QByteArray written = readAll(settingsFilePath(folder));
+        QVERIFY(written.startsWith(
+            "; my notes\r\n[Other]\r\nKey=kept\r\n[Form1]\r\nLeft=50\r\nTop=111\r\n"));
+    }
+
+    void maximizedWindowComesBackNormalWithItsBounds() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        QRect maximized;
+        {
+            auto form = openWindow(folder);
+            QVERIFY(form);
+            form->showMaximized();
+            QTRY_VERIFY(form->isMaximized());
+            QTRY_VERIFY(form->outerBounds().width() > 541);
+            maximized = form->outerBounds();
+            QVERIFY(form->close());
+        }
+        auto form = openWindow(folder);
+        QVERIFY(form);
+        QVERIFY(!form->isMaximized());
+        QCOMPARE(form->outerBounds(), maximized);
+    }
+
+    void failedWriteKeepsOldFileAndWindowOpen() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QString path = settingsFilePath(folder);
+        auto form = openWindow(folder);
+        QVERIFY(form);
+        // A folder where the settings file goes cannot be replaced by a file.
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QCOMPARE(reports, QStringList{QString("Unable to write to %1").arg(path)});
+        QVERIFY(QFileInfo(path).isDir());
+
+        QVERIFY(QDir().rmdir(path));
+        QVERIFY(form->close());
+        QCOMPARE(readAll(path), firstRunFile);
+    }
+
+    void reachableBounds_data() {
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1024, 768);
+        QTest::newRow("on screen") << QRect(284, 111, 541, 449) << QRect(284, 111, 541, 449);
+        QTest::newRow("partly off to the right")
+            << QRect(900, 100, 541, 449) << QRect(900, 100, 541, 449);
+        QTest::newRow("far right") << QRect(3000, 100, 541, 449) << QRect(0, 0, 541, 449);
+        QTest::newRow("above the screen") << QRect(100, -400, 541, 449) << QRect(0, 0, 541, 449);
+        QTest::newRow("title just off the left")
+            << QRect(-530, 50, 541, 449) << QRect(0, 0, 541, 449);
+    }
+    void reachableBounds() {
+        QFETCH(QRect, bounds);
+        QFETCH(QRect, expected);
+        QCOMPARE(huevane::reachableBounds(bounds, {QRect(0, 0, 1024, 768)}), expected);
+    }
+};
+
+HUEVANE_WEB_TEST_MAIN(TestSettings)
+#include "test_settings.moc"
