@@ -1,3 +1,5 @@
 #include "app/Application.h"
 
-int main(int argc, char* argv[]) { return huevane::runApplication(argc, argv); }
+int main(int argc, char* argv[]) {
+    return huevane::runApplication(argc, argv);
+}

@@ -35,8 +35,7 @@ TColor systemColor(int index) {
     if (index < 0 || index >= static_cast<int>(systemColorTable.size()))
         return clBlack;
     const std::uint32_t rgb = systemColorTable[static_cast<std::size_t>(index)];
-    return rgbColor(static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8),
-                    static_cast<int>(rgb));
+    return rgbColor(static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8), static_cast<int>(rgb));
 }
 
 QString ColorToCode(TColor color) {

@@ -16,9 +16,15 @@ constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000F);
 constexpr TColor rgbColor(int red, int green, int blue) {
     return static_cast<TColor>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
-constexpr int redOf(TColor c) { return c & 0xFF; }
-constexpr int greenOf(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int blueOf(TColor c) { return (c >> 16) & 0xFF; }
+constexpr int redOf(TColor c) {
+    return c & 0xFF;
+}
+constexpr int greenOf(TColor c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int blueOf(TColor c) {
+    return (c >> 16) & 0xFF;
+}
 
 // The explicit color that the system color table gives an element index.
 TColor systemColor(int index);

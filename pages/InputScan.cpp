@@ -44,10 +44,10 @@ QString scriptString(const QString& text) {
 }
 
 QString readFirstInput(Browser& browser, const QString& name) {
-    const QString script = scanScript(
-        QStringLiteral("var name = %1, found = '';").arg(scriptString(name)),
-        QStringLiteral("if (e.name === name) { found = String(e.value); break; }"),
-        QStringLiteral("found"));
+    const QString script =
+        scanScript(QStringLiteral("var name = %1, found = '';").arg(scriptString(name)),
+                   QStringLiteral("if (e.name === name) { found = String(e.value); break; }"),
+                   QStringLiteral("found"));
     return browser.evaluate(script).toString();
 }
 
@@ -77,12 +77,12 @@ QStringList readRoleInputs(Browser& browser, const QStringList& roleNames) {
 }
 
 void writeRoleInputs(Browser& browser, const QStringList& roleNames, const QStringList& values) {
-    const QString script = scanScript(
-        QStringLiteral("var roles = %1, values = %2;")
-            .arg(scriptArray(roleNames), scriptArray(values)),
-        QStringLiteral("var r = roles.indexOf(String(e.name).toUpperCase());"
-                       "if (r >= 0) e.value = values[r];"),
-        QStringLiteral("true"));
+    const QString script =
+        scanScript(QStringLiteral("var roles = %1, values = %2;")
+                       .arg(scriptArray(roleNames), scriptArray(values)),
+                   QStringLiteral("var r = roles.indexOf(String(e.name).toUpperCase());"
+                                  "if (r >= 0) e.value = values[r];"),
+                   QStringLiteral("true"));
     browser.evaluate(script);
 }
 

@@ -25,7 +25,9 @@ void RewriteTemplateToWeb(Browser& browser, const QStringList& lines) {
     browser.write(templateText(lines));
 }
 
-QString GetWheelColor(Browser& browser) { return readFirstInput(browser, QStringLiteral("hex")); }
+QString GetWheelColor(Browser& browser) {
+    return readFirstInput(browser, QStringLiteral("hex"));
+}
 
 void SetWheelColor(Browser& browser, const QString& text) {
     setInputsAndClick(browser, QStringLiteral("hex"), text, QLatin1String(setHexCaption));

@@ -6,8 +6,8 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineProfile>
@@ -43,7 +43,8 @@ int contextMenuKind(const QWebEngineContextMenuRequest* request) {
 } // namespace
 
 BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent) {}
+    : QWebEnginePage(profile, parent) {
+}
 
 void BrowserPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg) {
     alertOpen = true;
@@ -79,11 +80,14 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
                 emit pageAnswered();
                 // Written again from the event loop, so the signal never
                 // waits on a page load.
-                QTimer::singleShot(0, this, [this] { runGuarded([this] { restoreAfterCrash(); }); });
+                QTimer::singleShot(0, this,
+                                   [this] { runGuarded([this] { restoreAfterCrash(); }); });
             });
 }
 
-bool WebEngineBrowser::isWaitingForPage() { return waitingDepth > 0; }
+bool WebEngineBrowser::isWaitingForPage() {
+    return waitingDepth > 0;
+}
 
 void WebEngineBrowser::setAlertHandler(AlertHandler handler) {
     browserPage->alertHandler = std::move(handler);
@@ -128,11 +132,11 @@ void WebEngineBrowser::waitFor(const std::function<bool()>& done, const QString&
 
 void WebEngineBrowser::loadBlank() {
     auto finished = std::make_shared<bool>(false);
-    auto connection = connect(browserPage, &QWebEnginePage::loadFinished, this,
-                              [this, finished](bool) {
-                                  *finished = true;
-                                  emit pageAnswered();
-                              });
+    auto connection =
+        connect(browserPage, &QWebEnginePage::loadFinished, this, [this, finished](bool) {
+            *finished = true;
+            emit pageAnswered();
+        });
     browserPage->load(QUrl(QLatin1String(blankAddress)));
     try {
         waitFor([finished] { return *finished; }, QStringLiteral("loading an empty page"));

@@ -11,7 +11,9 @@ ErrorReporter& installedReporter() {
 }
 } // namespace
 
-void setErrorReporter(ErrorReporter reporter) { installedReporter() = std::move(reporter); }
+void setErrorReporter(ErrorReporter reporter) {
+    installedReporter() = std::move(reporter);
+}
 
 QString errorReportText(const QString& message) {
     // A message that already ends with a period does not get a second one.

@@ -46,10 +46,14 @@ private slots:
     void codeToColorFails_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("hash") << "#FF8000" << "'$000F8#F' is not a valid integer value";
-        QTest::newRow("blank") << "FF 800" << "'$000 8FF' is not a valid integer value";
-        QTest::newRow("GG") << "GG0000" << "'$00000GG' is not a valid integer value";
-        QTest::newRow("word") << "red" << "'$0dre' is not a valid integer value";
+        QTest::newRow("hash") << "#FF8000"
+                              << "'$000F8#F' is not a valid integer value";
+        QTest::newRow("blank") << "FF 800"
+                               << "'$000 8FF' is not a valid integer value";
+        QTest::newRow("GG") << "GG0000"
+                            << "'$00000GG' is not a valid integer value";
+        QTest::newRow("word") << "red"
+                              << "'$0dre' is not a valid integer value";
     }
     void codeToColorFails() {
         QFETCH(QString, text);

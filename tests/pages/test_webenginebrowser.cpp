@@ -53,8 +53,8 @@ private slots:
 
     void writeRunsScriptsWhileParsing() {
         WebEngineBrowser browser;
-        WriteTemplateToWeb(browser, {"<body>", "<script>document.write('<p id=x>made</p>');</script>",
-                                     "</body>"});
+        WriteTemplateToWeb(
+            browser, {"<body>", "<script>document.write('<p id=x>made</p>');</script>", "</body>"});
         QCOMPARE(browser.evaluate("document.getElementById('x').textContent").toString(),
                  QString("made"));
     }
@@ -109,11 +109,10 @@ private slots:
 
     void roleNamesIgnoreCaseAndLastInputWins() {
         WebEngineBrowser browser;
-        WriteTemplateToWeb(browser, {"<form><input name=body0 value=111111>",
-                                     "<input name=BODY0 value=222222>",
-                                     "<input name=LinkText0 value=333333></form>",
-                                     "<script>var painted = 0;",
-                                     "function Setcolorsfromform() { painted++; }</script>"});
+        WriteTemplateToWeb(
+            browser, {"<form><input name=body0 value=111111>", "<input name=BODY0 value=222222>",
+                      "<input name=LinkText0 value=333333></form>", "<script>var painted = 0;",
+                      "function Setcolorsfromform() { painted++; }</script>"});
         PreviewScheme scheme = PreviewScheme::defaults();
         GetColorsFromWeb2(browser, scheme);
         QCOMPARE(scheme.codes[0], QString("222222"));
@@ -141,7 +140,8 @@ private slots:
         WebEngineBrowser browser;
         browser.setTimeout(300);
         browser.navigate("about:blank");
-        QVERIFY_THROWS_EXCEPTION(Error, browser.evaluate("var t = Date.now(); while (Date.now() - t < 3000) {} 1"));
+        QVERIFY_THROWS_EXCEPTION(
+            Error, browser.evaluate("var t = Date.now(); while (Date.now() - t < 3000) {} 1"));
         // The page answers again once its script is done.
         browser.setTimeout(15000);
         QCOMPARE(browser.evaluate("2").toInt(), 2);

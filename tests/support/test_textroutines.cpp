@@ -18,16 +18,36 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("file name") << "." << "English.lng" << "English";
-        QTest::newRow("two dots") << "." << "en.us.lng" << "en.us";
-        QTest::newRow("no dot") << "." << "English" << "English";
-        QTest::newRow("empty text") << "." << "" << "";
-        QTest::newRow("backslash") << "\\" << "C:\\A\\B" << "C:\\A";
-        QTest::newRow("no backslash") << "\\" << "C:" << "C:";
-        QTest::newRow("empty separator") << "" << "abc" << "abc";
-        QTest::newRow("separator longer than text") << "abcd" << "abc" << "abc";
-        QTest::newRow("multi-character separator") << "ab" << "xabyabz" << "xaby";
-        QTest::newRow("separator at the start") << "." << ".lng" << "";
+        QTest::newRow("file name") << "."
+                                   << "English.lng"
+                                   << "English";
+        QTest::newRow("two dots") << "."
+                                  << "en.us.lng"
+                                  << "en.us";
+        QTest::newRow("no dot") << "."
+                                << "English"
+                                << "English";
+        QTest::newRow("empty text") << "."
+                                    << ""
+                                    << "";
+        QTest::newRow("backslash") << "\\"
+                                   << "C:\\A\\B"
+                                   << "C:\\A";
+        QTest::newRow("no backslash") << "\\"
+                                      << "C:"
+                                      << "C:";
+        QTest::newRow("empty separator") << ""
+                                         << "abc"
+                                         << "abc";
+        QTest::newRow("separator longer than text") << "abcd"
+                                                    << "abc"
+                                                    << "abc";
+        QTest::newRow("multi-character separator") << "ab"
+                                                   << "xabyabz"
+                                                   << "xaby";
+        QTest::newRow("separator at the start") << "."
+                                                << ".lng"
+                                                << "";
     }
     void textBeforeLast() {
         QFETCH(QString, separator);
@@ -40,11 +60,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("set");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("accelerator") << "&English" << "&" << "English";
-        QTest::newRow("nothing to remove") << "English" << "&" << "English";
-        QTest::newRow("only set characters") << "&&\"&" << "&\"" << "";
-        QTest::newRow("quotes inside") << "say \"hi\"" << "\"" << "say hi";
-        QTest::newRow("empty") << "" << "&" << "";
+        QTest::newRow("accelerator") << "&English"
+                                     << "&"
+                                     << "English";
+        QTest::newRow("nothing to remove") << "English"
+                                           << "&"
+                                           << "English";
+        QTest::newRow("only set characters") << "&&\"&"
+                                             << "&\""
+                                             << "";
+        QTest::newRow("quotes inside") << "say \"hi\""
+                                       << "\""
+                                       << "say hi";
+        QTest::newRow("empty") << ""
+                               << "&"
+                               << "";
     }
     void removeChars() {
         QFETCH(QString, text);
@@ -57,16 +87,35 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("replace") << "C:\\Tools\\TOOL.EXE" << ".ini" << "C:\\Tools\\TOOL.ini";
-        QTest::newRow("add") << "C:\\Tools\\prog" << ".ini" << "C:\\Tools\\prog.ini";
-        QTest::newRow("dot in folder") << "C:\\My.Tools\\prog" << ".ini" << "C:\\My.ini";
-        QTest::newRow("empty name") << "" << ".ini" << ".ini";
-        QTest::newRow("blanks and no dot") << "a.b" << "  ini " << "a.ini";
-        QTest::newRow("several dots") << "a.b" << "..ini" << "a.ini";
-        QTest::newRow("empty extension keeps dot") << "a.b" << "" << "a.";
-        QTest::newRow("empty extension adds dot") << "ab" << " . " << "ab.";
-        QTest::newRow("NUL in name") << QString("a.b") + QChar(u'\0') + "c.d" << ".ini" << "a.ini";
-        QTest::newRow("NUL in extension") << "ab" << QString(".ini") + QChar(u'\0') + "x" << "ab.ini";
+        QTest::newRow("replace") << "C:\\Tools\\TOOL.EXE"
+                                 << ".ini"
+                                 << "C:\\Tools\\TOOL.ini";
+        QTest::newRow("add") << "C:\\Tools\\prog"
+                             << ".ini"
+                             << "C:\\Tools\\prog.ini";
+        QTest::newRow("dot in folder") << "C:\\My.Tools\\prog"
+                                       << ".ini"
+                                       << "C:\\My.ini";
+        QTest::newRow("empty name") << ""
+                                    << ".ini"
+                                    << ".ini";
+        QTest::newRow("blanks and no dot") << "a.b"
+                                           << "  ini "
+                                           << "a.ini";
+        QTest::newRow("several dots") << "a.b"
+                                      << "..ini"
+                                      << "a.ini";
+        QTest::newRow("empty extension keeps dot") << "a.b"
+                                                   << ""
+                                                   << "a.";
+        QTest::newRow("empty extension adds dot") << "ab"
+                                                  << " . "
+                                                  << "ab.";
+        QTest::newRow("NUL in name") << QString("a.b") + QChar(u'\0') + "c.d"
+                                     << ".ini"
+                                     << "a.ini";
+        QTest::newRow("NUL in extension") << "ab" << QString(".ini") + QChar(u'\0') + "x"
+                                          << "ab.ini";
     }
     void changeFileExtension() {
         QFETCH(QString, name);
@@ -78,10 +127,12 @@ private slots:
     void settingsFilePath_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/opt/huevane/huevane" << "/opt/huevane/huevane.ini";
+        QTest::newRow("plain") << "/opt/huevane/huevane"
+                               << "/opt/huevane/huevane.ini";
         QTest::newRow("dot in folder") << "/home/u/src/huevane-0.11/build/bin/huevane"
                                        << "/home/u/src/huevane-0.11/build/bin/huevane.ini";
-        QTest::newRow("program with extension") << "/opt/x/huevane.bin" << "/opt/x/huevane.ini";
+        QTest::newRow("program with extension") << "/opt/x/huevane.bin"
+                                                << "/opt/x/huevane.ini";
     }
     void settingsFilePath() {
         QFETCH(QString, program);
@@ -123,7 +174,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
         QTest::newRow("ascii") << QByteArray("abc") << "abc";
-        QTest::newRow("utf-8 cyrillic") << QByteArray("\xD0\x9F\xD0\xB0") << QString::fromUtf8("Па");
+        QTest::newRow("utf-8 cyrillic")
+            << QByteArray("\xD0\x9F\xD0\xB0") << QString::fromUtf8("Па");
         QTest::newRow("windows-1251 cyrillic") << QByteArray("\xCF\xE0") << QString::fromUtf8("Па");
         QTest::newRow("windows-1251 yo") << QByteArray("\xA8\xB8") << QString::fromUtf8("Ёё");
     }
