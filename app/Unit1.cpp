@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/SettingsFile.h"
+#include "color/ColorValues.h"
 #include "pages/PageBridge.h"
 #include "pages/PreviewScheme.h"
 #include "pages/Templates.h"
@@ -255,9 +256,12 @@ void TForm1::Timer1Timer() {
     if (!isVisible() || WebEngineBrowser::isWaitingForPage())
         return;
     Timer1->stop();
+    // The code box may hold what the user is typing: a text that is no color
+    // code yet ("#") is left for a later tick, so the sync never stops.
     const QString code = GetWheelColor(*EmbeddedWB1);
-    Q_UNUSED(code); // the history list takes it once it exists
-    SetPreviewPickColor(*EmbeddedWB2, GetWheelColor(*EmbeddedWB1));
+    if (IsConvertibleCode(code)) {
+        SetPreviewPickColor(*EmbeddedWB2, code);
+    }
     Timer1->start();
 }
 

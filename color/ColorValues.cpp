@@ -2,6 +2,7 @@
 
 #include "support/Error.h"
 
+#include <algorithm>
 #include <array>
 
 namespace huevane {
@@ -46,6 +47,11 @@ QString ColorToCode(TColor color) {
         .arg(greenOf(color), 2, 16, QLatin1Char('0'))
         .arg(blueOf(color), 2, 16, QLatin1Char('0'))
         .toUpper();
+}
+
+bool IsConvertibleCode(const QString& text) {
+    const QString firstSix = text.left(6);
+    return std::all_of(firstSix.begin(), firstSix.end(), isHexDigit);
 }
 
 TColor CodeToColor(const QString& text) {

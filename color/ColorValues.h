@@ -37,4 +37,7 @@ QString ColorToCode(TColor color);
 // the first six characters is no hexadecimal digit.
 TColor CodeToColor(const QString& text);
 
+// Whether CodeToColor converts the text without an error.
+bool IsConvertibleCode(const QString& text);
+
 } // namespace huevane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace huevane {
+
+// The color wheel page template: the lines of pages/colorwheel.html, compiled in.
+QStringList colorWheelTemplate();
+
+// The preview page template: the lines of pages/preview.html, compiled in.
+// Lines 3 to 7 (counting from 1) assign the page texts s1 to s5.
+QStringList previewTemplate();
+
+} // namespace huevane
