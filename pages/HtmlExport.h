@@ -1,0 +1,46 @@
+#pragma once
+
+#include "pages/PreviewScheme.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace huevane {
+
+// The five texts of the preview page from the language file: the page header,
+// the table header, the word of the four links, the body caption and the body
+// text. Empty when no language file provided them.
+struct PreviewTexts {
+    QString s1;
+    QString s2;
+    QString s3;
+    QString s4;
+    QString s5;
+
+    bool operator==(const PreviewTexts&) const = default;
+};
+
+// The stand-alone page that "Save html" writes: the scheme's nine colors in a
+// comment and a style sheet, and the preview's layout with the five texts.
+// Every line ends with CR LF, the last one too.
+QString exportedPageText(const PreviewScheme& scheme, const PreviewTexts& texts);
+
+// The question "where shall the page go?", answered by a file dialog in the
+// program and by a scripted answer in tests.
+class ExportFileDialog {
+public:
+    virtual ~ExportFileDialog() = default;
+    // The chosen file path, or nothing when the user cancels.
+    virtual std::optional<QString> chooseFileName() = 0;
+};
+
+// "Save html": asks the dialog for a file; on Cancel nothing else happens.
+// Otherwise takes the scheme fresh from the preview page (freshScheme runs
+// GetColorsFromWeb2 and returns the result), builds the page and writes it.
+// A file that cannot be written raises an Error naming the path and the reason.
+// Returns whether a file was written.
+bool saveSchemeAsHtml(ExportFileDialog& dialog, const std::function<PreviewScheme()>& freshScheme,
+                      const PreviewTexts& texts);
+
+} // namespace huevane

@@ -1,0 +1,312 @@
+#include "app/LanguageFiles.h"
+#include "pages/Templates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace huevane;
+
+namespace {
+
+const QString languageFixtures = QStringLiteral(HUEVANE_FIXTURES "/languages/");
+const QString sampleLanguages = QStringLiteral(HUEVANE_FIXTURES "/../../languages/");
+
+// The controls' captions as the main window holds them, answered by name.
+struct Captions {
+    QMap<QString, QString> byName;
+
+    static Captions builtIn() {
+        return {{{"RxLabel2", "History"},
+                 {"RxLabel1", "Palette"},
+                 {"N1", "EyeDropper"},
+                 {"ColorDialog2", "Color Dialog"},
+                 {"Copycolor1", "Copy color"},
+                 {"Changethiscolor1", "Paste color"},
+                 {"Moveright1", "Move right"},
+                 {"Moveleft1", "Move left"},
+                 {"NewPalette1", "New palette"},
+                 {"Deletepalette1", "Delete palette"},
+                 {"Renamethispa1", "Rename palette"},
+                 {"language1", "Language"},
+                 {"N3", "File"},
+                 {"Save1", "Save html"},
+                 {"Savehtml1", "Save html"},
+                 {"Setpalette1", "Send palette to preview"},
+                 {"Getpalette1", "Send to palette"}}};
+    }
+
+    PreviewTexts apply(const QString& path, LanguageRead when) {
+        return applyLanguageFile(
+            path, when,
+            [this](const QString& name) {
+                if (!byName.contains(name))
+                    qFatal("caption of an unknown control asked: %s", qPrintable(name));
+                return byName.value(name);
+            },
+            [this](const QString& name, const QString& caption) {
+                if (!byName.contains(name))
+                    qFatal("caption of an unknown control set: %s", qPrintable(name));
+                byName[name] = caption;
+            });
+    }
+};
+
+void touch(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+class TestLanguageFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void listsLanguageFilesSortedWithoutCase() {
+        QTemporaryDir folder;
+        for (const char* name : {"English.lng", "deutsch.lng", "ZULU.LNG", ".hidden.lng",
+                                 "notes.txt", "English.lng.bak"})
+            touch(folder.filePath(name));
+        QVERIFY(QDir(folder.path()).mkdir("folder.lng"));
+        QCOMPARE(languageFileNames(folder.path()),
+                 QStringList({"deutsch.lng", "English.lng", "ZULU.LNG"}));
+    }
+
+    void folderWithoutLanguageFiles() {
+        QTemporaryDir folder;
+        touch(folder.filePath("huevane.ini"));
+        QVERIFY(languageFileNames(folder.path()).isEmpty());
+        QVERIFY(languageFileNames(folder.filePath("missing")).isEmpty());
+    }
+
+    void captionAndName_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "English.lng"
+                               << "English"
+                               << "English";
+        QTest::newRow("upper-case extension") << "ZULU.LNG"
+                                              << "ZULU"
+                                              << "ZULU";
+        QTest::newRow("two dots") << "en.us.lng"
+                                  << "en.us"
+                                  << "en.us";
+        QTest::newRow("ampersand") << "Fr&ench.lng"
+                                   << "Fr&ench"
+                                   << "French";
+    }
+    void captionAndName() {
+        QFETCH(QString, fileName);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QCOMPARE(languageCaption(fileName), caption);
+        QCOMPARE(languageName(caption), name);
+    }
+
+    void currentLanguage_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("currentLangFile");
+        QTest::addColumn<bool>("current");
+        QTest::newRow("same") << "English"
+                              << "English.lng" << true;
+        QTest::newRow("other case") << "English"
+                                    << "ENGLISH.LNG" << true;
+        QTest::newRow("accelerator marker") << "&English"
+                                            << "English.lng" << true;
+        QTest::newRow("other language") << "deutsch"
+                                        << "English.lng" << false;
+        QTest::newRow("no current file") << "English"
+                                         << "" << false;
+        QTest::newRow("without extension") << "English"
+                                           << "English" << false;
+        QTest::newRow("prefix only") << "Eng"
+                                     << "English.lng" << false;
+        // Only the letters a to z compare without regard to case.
+        QTest::newRow("Cyrillic case") << "Русский"
+                                       << "РУССКИЙ.lng" << false;
+        QTest::newRow("Cyrillic same") << "Русский"
+                                       << "Русский.LNG" << true;
+    }
+    void currentLanguage() {
+        QFETCH(QString, caption);
+        QFETCH(QString, currentLangFile);
+        QFETCH(bool, current);
+        QCOMPARE(isCurrentLanguage(caption, currentLangFile), current);
+    }
+
+    void fileForCaption_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("fileName"); // empty: no file
+        QTest::newRow("item") << "English"
+                              << "English.lng";
+        QTest::newRow("item with marker") << "&English"
+                                          << "English.lng";
+        QTest::newRow("name with ampersand") << "Fr&ench"
+                                             << "";
+        QTest::newRow("the submenu entry") << "Language"
+                                           << "";
+        QTest::newRow("a folder") << "folder"
+                                  << "";
+    }
+    void fileForCaption() {
+        QFETCH(QString, caption);
+        QFETCH(QString, fileName);
+        QTemporaryDir folder;
+        touch(folder.filePath("English.lng"));
+        touch(folder.filePath("Fr&ench.lng"));
+        QVERIFY(QDir(folder.path()).mkdir("folder.lng"));
+        const auto found = languageFileForCaption(folder.path() + '/', caption);
+        QCOMPARE(found.value_or(QString()), fileName);
+    }
+
+    void startUpReadsEveryRow() {
+        Captions captions = Captions::builtIn();
+        const PreviewTexts texts =
+            captions.apply(languageFixtures + "Full.lng", LanguageRead::StartUp);
+        QCOMPARE(captions.byName["RxLabel2"], "Verlauf");
+        QCOMPARE(captions.byName["Changethiscolor1"], "Farbe einfügen");
+        QCOMPARE(captions.byName["language1"], "Sprache");
+        QCOMPARE(captions.byName["Save1"], "Als html speichern");
+        QCOMPARE(captions.byName["Savehtml1"], "Als html speichern");
+        QCOMPARE(captions.byName["Setpalette1"], "Palette in die Vorschau");
+        QCOMPARE(captions.byName["Getpalette1"], "In die Palette");
+        const PreviewTexts expected{"Sag \"hallo\" zur Vorschau", "Kopf&nbsp;Text", "W",
+                                    "Unter\"titel\"", "Der Text \\n bleibt"};
+        QCOMPARE(texts, expected);
+        for (auto it = captions.byName.cbegin(); it != captions.byName.cend(); ++it)
+            QVERIFY2(it.value() != Captions::builtIn().byName[it.key()], qPrintable(it.key()));
+    }
+
+    void switchSkipsThePaletteItems() {
+        Captions captions = Captions::builtIn();
+        captions.apply(languageFixtures + "Full.lng", LanguageRead::StartUp);
+        const PreviewTexts texts =
+            captions.apply(languageFixtures + "NoTexts.lng", LanguageRead::Switch);
+        QCOMPARE(captions.byName["RxLabel2"], "Historie");
+        // Missing keys keep the previous language's captions.
+        QCOMPARE(captions.byName["N3"], "Datei");
+        // Rows 16 and 17 are read at start-up only.
+        QCOMPARE(captions.byName["Setpalette1"], "Palette in die Vorschau");
+        QCOMPARE(captions.byName["Getpalette1"], "In die Palette");
+        QCOMPARE(texts, PreviewTexts());
+
+        captions.apply(languageFixtures + "NoTexts.lng", LanguageRead::StartUp);
+        QCOMPARE(captions.byName["Setpalette1"], "Not read at a switch");
+        QCOMPARE(captions.byName["Getpalette1"], "Not read either");
+    }
+
+    void previewMenuItemFollowsTheFileMenuItem() {
+        // Without a Save1 key the preview's item takes the File menu item's
+        // caption, not its own.
+        Captions captions = Captions::builtIn();
+        captions.byName["Save1"] = "Save page";
+        captions.byName["Savehtml1"] = "something else";
+        const PreviewTexts texts =
+            captions.apply(languageFixtures + "NoSave.lng", LanguageRead::Switch);
+        QCOMPARE(captions.byName["N3"], "Fichier");
+        QCOMPARE(captions.byName["Save1"], "Save page");
+        QCOMPARE(captions.byName["Savehtml1"], "Save page");
+        QCOMPARE(texts.s5, "Texte");
+        QVERIFY(texts.s1.isEmpty());
+    }
+
+    void missingFileChangesNothing_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing file") << languageFixtures + "Missing.lng";
+        QTest::newRow("empty CurrentLangFile") << languageFixtures;
+    }
+    void missingFileChangesNothing() {
+        QFETCH(QString, path);
+        Captions captions = Captions::builtIn();
+        QCOMPARE(captions.apply(path, LanguageRead::StartUp), PreviewTexts());
+        QCOMPARE(captions.byName, Captions::builtIn().byName);
+    }
+
+    void previewTextLines_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("s1 quotes dropped") << 1 << "Say \"hi\""
+                                           << "s1 = \"Say hi\";";
+        QTest::newRow("s2 markup kept") << 2 << "Kopf&nbsp;<b>Text</b>"
+                                        << "s2 = \"Kopf&nbsp;<b>Text</b>\";";
+        QTest::newRow("s3 four links")
+            << 3 << "W"
+            << "s3 = "
+               "\"<u>W&nbsp;1</u><br><u>W&nbsp;2</u><br><u>W&nbsp;3</u><br><u>W&nbsp;4</u><br>\";";
+        QTest::newRow("s3 quotes dropped") << 3 << "\"a\"%1"
+                                           << "s3 = "
+                                              "\"<u>a%1&nbsp;1</u><br><u>a%1&nbsp;2</"
+                                              "u><br><u>a%1&nbsp;3</u><br><u>a%1&nbsp;4</u><br>\";";
+        QTest::newRow("s4") << 4 << "Unter\"titel\""
+                            << "s4 = \"Untertitel\";";
+        QTest::newRow("s5 backslash kept") << 5 << "a\\nb"
+                                           << "s5 = \"a\\nb\";";
+    }
+    void previewTextLines() {
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QCOMPARE(previewTextLine(number, text), line);
+    }
+
+    void textsReplaceTheirTemplateLines() {
+        QStringList lines = previewTemplate();
+        for (int number = 1; number <= 5; ++number)
+            QVERIFY(lines[number + 1].startsWith(QStringLiteral("  s%1 = \"").arg(number)));
+        putPreviewTextsIntoTemplate(lines, {"One", "", "W", "", "Five"});
+        QStringList expected = previewTemplate();
+        expected[2] = "s1 = \"One\";";
+        expected[4] =
+            "s3 = "
+            "\"<u>W&nbsp;1</u><br><u>W&nbsp;2</u><br><u>W&nbsp;3</u><br><u>W&nbsp;4</u><br>\";";
+        expected[6] = "s5 = \"Five\";";
+        QCOMPARE(lines, expected);
+
+        // A language without texts keeps what the previous one put there.
+        putPreviewTextsIntoTemplate(lines, PreviewTexts());
+        QCOMPARE(lines, expected);
+    }
+
+    void fileWithoutTextsLeavesTheTemplate() {
+        Captions captions = Captions::builtIn();
+        QStringList lines = previewTemplate();
+        putPreviewTextsIntoTemplate(
+            lines, captions.apply(languageFixtures + "NoTexts.lng", LanguageRead::StartUp));
+        QCOMPARE(lines, previewTemplate());
+    }
+
+    void sampleLanguagesSetEverything_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("English") << "English.lng";
+        QTest::newRow("Russian") << "Russian.lng";
+    }
+    void sampleLanguagesSetEverything() {
+        QFETCH(QString, fileName);
+        QVERIFY(languageFileNames(sampleLanguages).contains(fileName));
+        // Every caption comes from the file: none keeps the marker it had.
+        Captions captions = Captions::builtIn();
+        for (auto it = captions.byName.begin(); it != captions.byName.end(); ++it)
+            it.value() = "unset";
+        const PreviewTexts texts =
+            captions.apply(sampleLanguages + fileName, LanguageRead::StartUp);
+        for (auto it = captions.byName.cbegin(); it != captions.byName.cend(); ++it)
+            QVERIFY2(it.value() != "unset", qPrintable(it.key()));
+        for (const QString& text : {texts.s1, texts.s2, texts.s3, texts.s4, texts.s5})
+            QVERIFY(!text.isEmpty() && !text.contains('"'));
+    }
+
+    void russianSampleIsReadAsUtf8() {
+        Captions captions = Captions::builtIn();
+        const PreviewTexts texts =
+            captions.apply(sampleLanguages + "Russian.lng", LanguageRead::StartUp);
+        QCOMPARE(captions.byName["RxLabel2"], "История");
+        QCOMPARE(texts.s3, "Ссылка");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLanguageFiles)
+#include "test_languagefiles.moc"
