@@ -1,5 +1,6 @@
 #include "app/SettingsFile.h"
 
+#include "app/ExportDialog.h"
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
 #include "pages/PreviewScheme.h"
@@ -65,8 +66,8 @@ void readSettings(TForm1& form) {
     for (const IntegerRow& row : integerRows)
         row.set(form, file.readInteger(latin(row.section), latin(row.key), row.get(form)));
     keepWindowOnScreen(form);
-    form.saveDialogFileName =
-        file.readString(latin(saveDialogSection), latin(fileNameKey), form.saveDialogFileName);
+    form.SaveDialog1->setFileName(file.readString(latin(saveDialogSection), latin(fileNameKey),
+                                                  form.SaveDialog1->fileName()));
     for (int i = 0; i < roleCount; ++i)
         form.previewScheme.codes[i] = file.readString(
             latin(colorsSection), latin(previewRoles[i].name), latin(previewRoles[i].defaultCode));
@@ -82,7 +83,7 @@ void writeSettings(TForm1& form) {
     for (int i = 0; i < roleCount; ++i)
         file.writeString(latin(colorsSection), latin(previewRoles[i].name),
                          form.previewScheme.codes[i]);
-    file.writeString(latin(saveDialogSection), latin(fileNameKey), form.saveDialogFileName);
+    file.writeString(latin(saveDialogSection), latin(fileNameKey), form.SaveDialog1->fileName());
     file.writeString(latin(languageSection), latin(languageKey), form.currentLangFile);
     file.save();
 }

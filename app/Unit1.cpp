@@ -1,6 +1,9 @@
 #include "app/Unit1.h"
 
+#include "app/AppearingLabel.h"
+#include "app/ExportDialog.h"
 #include "app/SettingsFile.h"
+#include "app/SupportBanner.h"
 #include "color/ColorValues.h"
 #include "pages/PageBridge.h"
 #include "pages/PreviewScheme.h"
@@ -23,6 +26,7 @@ namespace huevane {
 
 namespace {
 constexpr auto windowCaption = "Huevane program v 0.11";
+constexpr int pageRetryMs = 10;
 }
 
 TForm1::TForm1(const QString& programFolder, QWidget* parent)
@@ -132,15 +136,19 @@ void TForm1::setPanel4Width(int width) {
 // ---- Wiring ------------------------------------------------------------------
 
 void TForm1::connectHandlers() {
-    connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
-    connect(Timer2, &QTimer::timeout, this, guarded([this] { Timer2Timer(); }));
-    connect(Timer4, &QTimer::timeout, this, guarded([this] { Timer4Timer(); }));
+    connect(Timer1, &QTimer::timeout, this, [this] { whenPagesIdle([this] { Timer1Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { whenPagesIdle([this] { Timer2Timer(); }); });
+    connect(Timer4, &QTimer::timeout, this, [this] { whenPagesIdle([this] { Timer4Timer(); }); });
     connect(Save1, &QAction::triggered, this, guarded([this] { Save1Click(); }));
     connect(Savehtml1, &QAction::triggered, this, guarded([this] { Savehtml1Click(); }));
+    connect(Timer3, &QTimer::timeout, this, guarded([this] { Timer3Timer(); }));
     connect(N1, &QAction::triggered, this, guarded([this] { N1Click(); }));
     connect(ColorDialog2, &QAction::triggered, this, guarded([this] { ColorDialog2Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
+    // Opening the Language submenu runs the handler for the entry itself.
+    connect(language1, &QMenu::aboutToShow, this,
+            guarded([this] { language1Click(language1->menuAction()); }));
     EmbeddedWB1->setContextMenuHook([this](int kind) { return EmbeddedWB1ShowContextMenu(kind); });
     EmbeddedWB2->setContextMenuHook([this](int kind) { return EmbeddedWB2ShowContextMenu(kind); });
     // A page whose renderer ended is written again; the preview gets its colors back.
@@ -153,10 +161,10 @@ void TForm1::connectHandlers() {
 std::vector<TForm1::Step> TForm1::startUpSteps() {
     return {
         {"seed the random generator", [] {}},
-        {"build the language menu", [] {}},
+        {"build the language menu", [this] { buildLanguageMenu(); }},
         {"read the settings file", [this] { readSettings(*this); }},
-        {"mark the current language", [] {}},
-        {"apply the current language", [] {}},
+        {"mark the current language", [this] { markCurrentLanguage(); }},
+        {"apply the current language", [this] { applyCurrentLanguage(); }},
         {"load the history file", [] {}},
         {"load the palette file", [] {}},
         {"write the color wheel page",
@@ -251,9 +259,18 @@ void TForm1::FormKeyPress(QChar key) {
 
 // ---- Pages -------------------------------------------------------------------
 
+void TForm1::whenPagesIdle(const std::function<void()>& tick) {
+    // A tick that comes while a command waits for a page runs once that call
+    // has its answer, so it never cuts into the command's page work.
+    if (WebEngineBrowser::isWaitingForPage()) {
+        QTimer::singleShot(pageRetryMs, this, [this, tick] { whenPagesIdle(tick); });
+        return;
+    }
+    runGuarded(tick);
+}
+
 void TForm1::Timer1Timer() {
-    // A tick that comes while another call waits for a page skips its turn.
-    if (!isVisible() || WebEngineBrowser::isWaitingForPage())
+    if (!isVisible())
         return;
     Timer1->stop();
     // The code box may hold what the user is typing: a text that is no color
@@ -285,6 +302,8 @@ bool TForm1::EmbeddedWB2ShowContextMenu(int) {
     PopupMenu2->popup(QCursor::pos());
     return true;
 }
+
+void TForm1::Timer3Timer() { banner->Timer3Timer(); }
 
 void TForm1::SpeedButton1Click() {
     N1->trigger();

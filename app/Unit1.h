@@ -1,13 +1,16 @@
 #pragma once
 
+#include "pages/HtmlExport.h"
 #include "pages/PreviewScheme.h"
 
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -16,6 +19,9 @@ class QToolButton;
 
 namespace huevane {
 
+class AppearingLabel;
+class SaveHtmlDialog;
+class SupportBanner;
 class WebEngineBrowser;
 
 // The main window. It owns every control, menu and timer, and the state that
@@ -50,11 +56,15 @@ public:
 
     // Shared state.
     PreviewScheme previewScheme = PreviewScheme::defaults();
-    std::array<QString, 5> previewTexts;
+    PreviewTexts previewTexts;
     QString currentLangFile;
     QStringList colorWheelLines;
     QStringList previewLines;
-    QString saveDialogFileName;
+
+    // Non-visual parts. "Save html" asks exportDialog, which is SaveDialog1
+    // unless a test answers in its place.
+    std::unique_ptr<SaveHtmlDialog> SaveDialog1;
+    ExportFileDialog* exportDialog = nullptr;
 
     // Controls, under their design names.
     QWidget* Panel1 = nullptr;
@@ -76,7 +86,7 @@ public:
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
     QWidget* StringAlignGrid2 = nullptr;
-    QLabel* JvBehaviorLabel1 = nullptr;
+    AppearingLabel* JvBehaviorLabel1 = nullptr;
 
     // Menus.
     QMenu* N3 = nullptr;
@@ -84,6 +94,7 @@ public:
     QAction* N1 = nullptr;
     QAction* ColorDialog2 = nullptr;
     QMenu* language1 = nullptr;
+    QActionGroup* languageGroup = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr;
     QAction* Getpalette1 = nullptr;
@@ -110,6 +121,17 @@ public:
     void ColorDialog2Click();
     void Save1Click();
     void Savehtml1Click();
+    void language1Click(QAction* item);
+    void Timer3Timer();
+
+    // Language steps of the start-up sequence.
+    void buildLanguageMenu();
+    void markCurrentLanguage();
+    void applyCurrentLanguage();
+
+    // The caption of a control or menu item by its design name.
+    QString caption(const QString& controlName) const;
+    void setCaption(const QString& controlName, const QString& caption);
     bool EmbeddedWB1ShowContextMenu(int kind);
     bool EmbeddedWB2ShowContextMenu(int kind);
 
@@ -124,6 +146,7 @@ private:
         std::function<void()> run;
     };
 
+    void whenPagesIdle(const std::function<void()>& tick);
     void createLayout();
     void createMenus();
     void createTimers();
@@ -136,6 +159,7 @@ private:
     QSplitter* splitterOf(int which) const;
 
     QString folder;
+    std::unique_ptr<SupportBanner> banner;
     std::array<int, 3> requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths
     bool shownOnce = false;
     QSize frameExtra; // outer size minus inner size, known once shown

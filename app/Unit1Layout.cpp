@@ -1,6 +1,9 @@
 // The main window's controls, menus and timers as designed.
 #include "app/Unit1.h"
 
+#include "app/AppearingLabel.h"
+#include "app/ExportDialog.h"
+#include "app/SupportBanner.h"
 #include "pages/WebEngineBrowser.h"
 
 #include <QAction>
@@ -118,7 +121,9 @@ void TForm1::createLayout() {
     Panel5 = namedPanel("Panel5", central);
     Panel5->setFixedHeight(bannerHeight);
     Panel5->hide();
-    JvBehaviorLabel1 = namedLabel("JvBehaviorLabel1", QStringLiteral("JvBehaviorLabel1"), Panel5);
+    JvBehaviorLabel1 = new AppearingLabel(Panel5);
+    JvBehaviorLabel1->setObjectName(QStringLiteral("JvBehaviorLabel1"));
+    JvBehaviorLabel1->setText(QStringLiteral("JvBehaviorLabel1"));
     JvBehaviorLabel1->setGeometry(0, 0, 533, bannerHeight);
     centralLayout->addWidget(Splitter1, 1);
     centralLayout->addWidget(Panel5);
@@ -204,6 +209,11 @@ void TForm1::createMenus() {
     language1 = bar->addMenu(QStringLiteral("Language"));
     language1->setObjectName(QStringLiteral("language1"));
     language1->menuAction()->setObjectName(QStringLiteral("language1"));
+    languageGroup = new QActionGroup(language1);
+    languageGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+    SaveDialog1 = std::make_unique<SaveHtmlDialog>(this);
+    exportDialog = SaveDialog1.get();
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -221,6 +231,7 @@ void TForm1::createTimers() {
     Timer2 = namedTimer("Timer2", 500, this);
     Timer3 = namedTimer("Timer3", 60000, this);
     Timer4 = namedTimer("Timer4", 700, this);
+    banner = std::make_unique<SupportBanner>(Panel5, JvBehaviorLabel1, Timer3);
     Timer1->start();
     Timer3->start();
 }

@@ -1,4 +1,5 @@
 #include "WebTestMain.h"
+#include "app/ExportDialog.h"
 #include "app/SettingsFile.h"
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
@@ -86,7 +87,7 @@ private slots:
             form->setPanel1Height(230);
             form->setPanel6Width(90);
             form->setPanel4Width(280);
-            form->saveDialogFileName = "/tmp/scheme.html";
+            form->SaveDialog1->setFileName("/tmp/scheme.html");
             form->currentLangFile = "English.lng";
             form->previewScheme.codes[0] = "123456";
             SetColorsToWeb2(*form->EmbeddedWB2, form->previewScheme);
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(form->panel1Height(), 230);
         QCOMPARE(form->panel6Width(), 90);
         QCOMPARE(form->panel4Width(), 280);
-        QCOMPARE(form->saveDialogFileName, QString("/tmp/scheme.html"));
+        QCOMPARE(form->SaveDialog1->fileName(), QString("/tmp/scheme.html"));
         QCOMPARE(form->currentLangFile, QString("English.lng"));
         QCOMPARE(form->previewScheme.codes[0], QString("123456"));
         PreviewScheme shown;

@@ -1,0 +1,78 @@
+// The language menu of the main window and the switch between languages.
+#include "app/LanguageFiles.h"
+#include "app/Unit1.h"
+#include "pages/PageBridge.h"
+#include "pages/WebEngineBrowser.h"
+#include "support/ErrorReport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+namespace huevane {
+
+QString TForm1::caption(const QString& controlName) const {
+    if (const auto* action = findChild<QAction*>(controlName))
+        return action->text();
+    if (const auto* label = findChild<QLabel*>(controlName))
+        return label->text();
+    return QString();
+}
+
+void TForm1::setCaption(const QString& controlName, const QString& caption) {
+    if (auto* action = findChild<QAction*>(controlName))
+        action->setText(caption);
+    else if (auto* label = findChild<QLabel*>(controlName))
+        label->setText(caption);
+}
+
+void TForm1::buildLanguageMenu() {
+    const QList<QAction*> items = language1->actions();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        delete *it;
+    for (const QString& fileName : languageFileNames(folder)) {
+        auto* item = new QAction(languageCaption(fileName), language1);
+        item->setCheckable(true);
+        languageGroup->addAction(item);
+        language1->addAction(item);
+        connect(item, &QAction::triggered, this,
+                guarded([this, item] { language1Click(item); }));
+    }
+}
+
+void TForm1::markCurrentLanguage() {
+    const QList<QAction*> items = language1->actions();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (isCurrentLanguage((*it)->text(), currentLangFile))
+            (*it)->setChecked(true);
+}
+
+void TForm1::applyCurrentLanguage() {
+    // An empty or missing file gives every default: captions stay, the texts
+    // become empty and the template is left as it is.
+    previewTexts = applyLanguageFile(
+        folder + currentLangFile, LanguageRead::StartUp,
+        [this](const QString& name) { return caption(name); },
+        [this](const QString& name, const QString& text) { setCaption(name, text); });
+    putPreviewTextsIntoTemplate(previewLines, previewTexts);
+}
+
+void TForm1::language1Click(QAction* item) {
+    const std::optional<QString> fileName = languageFileForCaption(folder, item->text());
+    if (!fileName)
+        return;
+    currentLangFile = *fileName;
+    previewTexts = applyLanguageFile(
+        folder + *fileName, LanguageRead::Switch,
+        [this](const QString& name) { return caption(name); },
+        [this](const QString& name, const QString& text) { setCaption(name, text); });
+    putPreviewTextsIntoTemplate(previewLines, previewTexts);
+    GetColorsFromWeb2(*EmbeddedWB2, previewScheme);
+    RewriteTemplateToWeb(*EmbeddedWB2, previewLines);
+    // The user's colors come back into the rewritten page with the tick.
+    Timer4->start();
+}
+
+} // namespace huevane

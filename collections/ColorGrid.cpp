@@ -1,0 +1,325 @@
+#include "collections/ColorGrid.h"
+
+#include "collections/GridModel.h"
+#include "color/QtColors.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cstdlib>
+
+namespace huevane {
+
+namespace {
+
+constexpr TColor clActiveCaption = static_cast<TColor>(0xFF000002);
+constexpr int textMargin = 2;
+// How near to a column's right grid line a press starts sizing that column.
+constexpr int sizingReach = 2;
+constexpr int smallestColumnWidth = 1;
+
+// Draws a cell by cellLook: a flat fill and one line of text.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const bool focusedCurrent = option.state.testFlag(QStyle::State_HasFocus);
+        const CellLook look = cellLook(
+            option.palette, index.column() == 0, index.data(Qt::BackgroundRole).value<QColor>(),
+            index.data(Qt::ForegroundRole).value<QColor>(), selected, focusedCurrent);
+        painter->save();
+        painter->fillRect(option.rect, look.background);
+        painter->setClipRect(option.rect);
+        painter->setFont(option.font);
+        painter->setPen(look.text);
+        painter->drawText(option.rect.adjusted(textMargin, 0, -textMargin, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+        if (focusedCurrent) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = look.background;
+            const QWidget* widget = option.widget;
+            QStyle* style = widget ? widget->style() : nullptr;
+            if (style)
+                style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+};
+
+} // namespace
+
+CellLook cellLook(const QPalette& palette, bool fixedCell, const QColor& ownBackground,
+                  const QColor& ownText, bool selected, bool focusedCurrent) {
+    if (selected && !fixedCell && !focusedCurrent)
+        return {toQColor(clActiveCaption), toQColor(clWhite)};
+    const QColor background = palette.color(fixedCell ? QPalette::Button : QPalette::Base);
+    const QColor text = palette.color(fixedCell ? QPalette::ButtonText : QPalette::Text);
+    return {ownBackground.isValid() ? ownBackground : background,
+            ownText.isValid() ? ownText : text};
+}
+
+ColorGrid::ColorGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    setItemDelegate(new CellDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(smallestColumnWidth);
+    verticalHeader()->setMinimumSectionSize(smallestColumnWidth);
+    horizontalHeader()->setStretchLastSection(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWordWrap(false);
+    viewport()->setMouseTracking(true);
+    setDefaultRowHeight(initialDefaultRowHeight);
+    model_->setColumnCount(2);
+    model_->setRowCount(1);
+    setDefaultColumnWidth(initialDefaultColumnWidth);
+    keepACurrentCell();
+}
+
+int ColorGrid::rowCount() const {
+    return model_->rowCount();
+}
+
+void ColorGrid::setRowCount(int count) {
+    model_->setRowCount(count);
+    keepACurrentCell();
+}
+
+int ColorGrid::columnCount() const {
+    return model_->columnCount();
+}
+
+void ColorGrid::setColumnCount(int count) {
+    model_->setColumnCount(count);
+    keepACurrentCell();
+}
+
+int ColorGrid::defaultColumnWidth() const {
+    return defaultColumnWidth_;
+}
+
+void ColorGrid::setDefaultColumnWidth(int width) {
+    defaultColumnWidth_ = width;
+    horizontalHeader()->setDefaultSectionSize(width);
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnWidth(column, width);
+}
+
+int ColorGrid::defaultRowHeight() const {
+    return verticalHeader()->defaultSectionSize();
+}
+
+void ColorGrid::setDefaultRowHeight(int height) {
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+QString ColorGrid::cellText(int column, int row) const {
+    return model_->text(column, row);
+}
+
+void ColorGrid::setCellText(int column, int row, const QString& text) {
+    model_->setText(column, row, text);
+}
+
+QColor ColorGrid::cellBackground(int column, int row) const {
+    return model_->background(column, row);
+}
+
+void ColorGrid::setCellBackground(int column, int row, const QColor& color) {
+    model_->setBackground(column, row, color);
+}
+
+QColor ColorGrid::cellTextColor(int column, int row) const {
+    return model_->textColor(column, row);
+}
+
+void ColorGrid::setCellTextColor(int column, int row, const QColor& color) {
+    model_->setTextColor(column, row, color);
+}
+
+void ColorGrid::insertRow(int row) {
+    model_->insertRows(row, 1);
+    keepACurrentCell();
+}
+
+void ColorGrid::removeRow(int row) {
+    model_->removeRows(row, 1);
+    keepACurrentCell();
+}
+
+void ColorGrid::moveRow(int from, int to) {
+    if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
+        return;
+    model_->moveRows({}, from, 1, {}, to > from ? to + 1 : to);
+}
+
+GridCell ColorGrid::selectedCell() const {
+    const QItemSelection selection = selectionModel()->selection();
+    if (!selection.isEmpty()) {
+        GridCell topLeft{selection.first().left(), selection.first().top()};
+        for (const QItemSelectionRange& range : selection) {
+            topLeft.column = std::min(topLeft.column, range.left());
+            topLeft.row = std::min(topLeft.row, range.top());
+        }
+        return topLeft;
+    }
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        return {current.column(), current.row()};
+    return {1, 0};
+}
+
+void ColorGrid::selectCell(int column, int row) {
+    selectRange({column, row}, {column, row});
+}
+
+void ColorGrid::selectRange(GridCell topLeft, GridCell bottomRight) {
+    const QModelIndex first = model_->index(topLeft.row, topLeft.column);
+    const QModelIndex last = model_->index(bottomRight.row, bottomRight.column);
+    if (!first.isValid() || !last.isValid())
+        return;
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+}
+
+QList<QStringList> ColorGrid::cells() const {
+    return model_->texts();
+}
+
+void ColorGrid::setCells(int columnCount, const QList<QStringList>& rows) {
+    model_->setTexts(columnCount, rows);
+    keepACurrentCell();
+}
+
+void ColorGrid::mousePressEvent(QMouseEvent* event) {
+    // The context menu comes with its own event; the press leaves the selection.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        sizedColumn_ = columnEdgeAt(at.x());
+        if (sizedColumn_ >= 0) {
+            event->accept();
+            return;
+        }
+        const QModelIndex index = indexAt(at);
+        if (index.isValid() && index.column() == 0) {
+            draggedRow_ = index.row();
+            event->accept();
+            emit fixedCellPressed(index.row());
+            return;
+        }
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void ColorGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    // A release can be lost to a modal box opened by the press's handler.
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+        sizedColumn_ = -1;
+        draggedRow_ = -1;
+    }
+    if (sizedColumn_ >= 0) {
+        setColumnWidth(sizedColumn_, std::max(smallestColumnWidth,
+                                              at.x() - columnViewportPosition(sizedColumn_)));
+        event->accept();
+        return;
+    }
+    if (draggedRow_ >= 0) {
+        const int target = rowAt(at.y());
+        if (target >= 0 && target != draggedRow_) {
+            moveRow(draggedRow_, target);
+            draggedRow_ = target;
+        }
+        event->accept();
+        return;
+    }
+    if (event->buttons() == Qt::NoButton) {
+        if (columnEdgeAt(at.x()) >= 0)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void ColorGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (sizedColumn_ >= 0 || draggedRow_ >= 0 || event->button() == Qt::RightButton) {
+        sizedColumn_ = -1;
+        draggedRow_ = -1;
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
+void ColorGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    // The press that came before this event already did what a press does in
+    // the fixed column or on a grid line.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (sizedColumn_ < 0 && index.isValid() && index.column() != 0)
+        QTableView::mouseDoubleClickEvent(event);
+    else
+        event->accept();
+    emit gridDoubleClicked();
+}
+
+void ColorGrid::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    emit contextMenuRequested(event->globalPos());
+}
+
+QModelIndex ColorGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex index = QTableView::moveCursor(cursorAction, modifiers);
+    // The keyboard never takes the current cell into the fixed column.
+    if (index.isValid() && index.column() == 0 && columnCount() > 1)
+        return index.siblingAtColumn(1);
+    return index;
+}
+
+int ColorGrid::columnEdgeAt(int x) const {
+    for (int column = 0; column < columnCount(); ++column) {
+        const int edge = columnViewportPosition(column) + columnWidth(column);
+        if (std::abs(x - edge) <= sizingReach)
+            return column;
+    }
+    return -1;
+}
+
+void ColorGrid::keepACurrentCell() {
+    if (rowCount() < 1 || columnCount() < 2)
+        return;
+    QModelIndex current = currentIndex();
+    if (!current.isValid())
+        current = model_->index(0, 1);
+    else if (current.column() == 0)
+        current = current.siblingAtColumn(1);
+    if (current != currentIndex())
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    if (!selectionModel()->hasSelection())
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace huevane

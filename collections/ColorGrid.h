@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPalette>
+#include <QStringList>
+#include <QTableView>
+
+namespace huevane {
+
+class GridModel;
+
+// A cell position: column first, as the grid's cells are addressed.
+struct GridCell {
+    int column = 0;
+    int row = 0;
+    bool operator==(const GridCell&) const = default;
+};
+
+// How a cell is drawn: the colors that fill it and draw its text.
+struct CellLook {
+    QColor background;
+    QColor text;
+    bool operator==(const CellLook&) const = default;
+};
+
+// The colors of a cell from what it is and what it has. Own colors (valid
+// QColors) win over the defaults: the fixed-cell colors (button face) in
+// column 0, the window colors elsewhere. A selected normal cell is drawn in
+// the selection colors, active caption with white text, so the code of a
+// color cell becomes readable; the current cell of a focused grid is not.
+CellLook cellLook(const QPalette& palette, bool fixedCell, const QColor& ownBackground,
+                  const QColor& ownText, bool selected, bool focusedCurrent);
+
+// The text grid that the history list and the palettes are made of: cells by
+// (column, row) with a text and their own background and text colors; column
+// 0 is one fixed column, there are no fixed rows. One rectangular selection of
+// normal cells, in-place editing of normal cells, grid lines, rows dragged by
+// their fixed cell, columns sized by dragging a grid line, a vertical scroll
+// bar only. A right click does not move the selection.
+class ColorGrid : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int initialDefaultColumnWidth = 40;
+    static constexpr int initialDefaultRowHeight = 24;
+
+    explicit ColorGrid(QWidget* parent = nullptr);
+
+    int rowCount() const;
+    void setRowCount(int count);
+    int columnCount() const;
+    void setColumnCount(int count);
+
+    // Setting the default column width also sizes every existing column.
+    int defaultColumnWidth() const;
+    void setDefaultColumnWidth(int width);
+    int defaultRowHeight() const;
+    void setDefaultRowHeight(int height);
+
+    QString cellText(int column, int row) const;
+    void setCellText(int column, int row, const QString& text);
+    // An invalid QColor means the cell has no color of its own.
+    QColor cellBackground(int column, int row) const;
+    void setCellBackground(int column, int row, const QColor& color);
+    QColor cellTextColor(int column, int row) const;
+    void setCellTextColor(int column, int row, const QColor& color);
+
+    // Inserts an empty row before row (row == rowCount() appends). Rows below
+    // move down with their colors, and so do the current cell and selection.
+    void insertRow(int row);
+    void removeRow(int row);
+    // Takes row from and puts it at index to, with its colors.
+    void moveRow(int from, int to);
+
+    // The top-left cell of the current selection (the current cell when
+    // nothing is selected).
+    GridCell selectedCell() const;
+    void selectCell(int column, int row);
+    void selectRange(GridCell topLeft, GridCell bottomRight);
+
+    // The cell texts for the grid files: every row with columnCount() texts.
+    QList<QStringList> cells() const;
+    // Replaces all rows with these texts and sets the column count; own
+    // colors are cleared, so the caller colors the cells afterwards.
+    void setCells(int columnCount, const QList<QStringList>& rows);
+
+signals:
+    // A double click of the left button anywhere in the grid.
+    void gridDoubleClicked();
+    // A press of the left button on the fixed cell of row (also the second
+    // press of a double click).
+    void fixedCellPressed(int row);
+    // A right click or the menu key asked for the context menu at globalPos.
+    void contextMenuRequested(const QPoint& globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    int columnEdgeAt(int x) const;
+    void keepACurrentCell();
+
+    GridModel* model_;
+    int defaultColumnWidth_ = initialDefaultColumnWidth;
+    int draggedRow_ = -1;
+    int sizedColumn_ = -1;
+};
+
+} // namespace huevane
