@@ -4,6 +4,11 @@
 #include "app/ExportDialog.h"
 #include "app/SettingsFile.h"
 #include "app/SupportBanner.h"
+#include "collections/ColorGrid.h"
+#include "collections/GridFile.h"
+#include "collections/GridStorage.h"
+#include "collections/History.h"
+#include "collections/PaletteCommands.h"
 #include "color/ColorValues.h"
 #include "pages/PageBridge.h"
 #include "pages/PreviewScheme.h"
@@ -27,7 +32,7 @@ namespace huevane {
 namespace {
 constexpr auto windowCaption = "Huevane program v 0.11";
 constexpr int pageRetryMs = 10;
-}
+} // namespace
 
 TForm1::TForm1(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), folder(programFolder) {
@@ -39,6 +44,7 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     createLayout();
     createMenus();
     createTimers();
+    createGridCommands();
     connectHandlers();
     setOuterBounds(designBounds);
     FormCreate();
@@ -165,8 +171,8 @@ std::vector<TForm1::Step> TForm1::startUpSteps() {
         {"read the settings file", [this] { readSettings(*this); }},
         {"mark the current language", [this] { markCurrentLanguage(); }},
         {"apply the current language", [this] { applyCurrentLanguage(); }},
-        {"load the history file", [] {}},
-        {"load the palette file", [] {}},
+        {"load the history file", [this] { loadHistoryFile(); }},
+        {"load the palette file", [this] { loadPaletteFile(); }},
         {"write the color wheel page",
          [this] { WriteTemplateToWeb(*EmbeddedWB1, colorWheelLines); }},
         {"write the preview page", [this] { WriteTemplateToWeb(*EmbeddedWB2, previewLines); }},
@@ -182,8 +188,10 @@ std::vector<TForm1::Step> TForm1::startUpSteps() {
 
 std::vector<TForm1::Step> TForm1::shutDownSteps() {
     return {
-        {"save the history file", [] {}},
-        {"save the palette file", [] {}},
+        {"save the history file",
+         [this] { saveGridFile(*StringAlignGrid1, historyFilePath(), historyFileUnreadable); }},
+        {"save the palette file",
+         [this] { saveGridFile(*StringAlignGrid2, paletteFilePath(), paletteFileUnreadable); }},
         {"write the settings file", [this] { writeSettings(*this); }},
     };
 }
@@ -277,6 +285,7 @@ void TForm1::Timer1Timer() {
     // code yet ("#") is left for a later tick, so the sync never stops.
     const QString code = GetWheelColor(*EmbeddedWB1);
     if (IsConvertibleCode(code)) {
+        history->AddToHistoryByText(code);
         SetPreviewPickColor(*EmbeddedWB2, code);
     }
     Timer1->start();
@@ -303,7 +312,9 @@ bool TForm1::EmbeddedWB2ShowContextMenu(int) {
     return true;
 }
 
-void TForm1::Timer3Timer() { banner->Timer3Timer(); }
+void TForm1::Timer3Timer() {
+    banner->Timer3Timer();
+}
 
 void TForm1::SpeedButton1Click() {
     N1->trigger();

@@ -20,6 +20,9 @@ class QToolButton;
 namespace huevane {
 
 class AppearingLabel;
+class ColorGrid;
+class HistoryList;
+class PaletteCommands;
 class SaveHtmlDialog;
 class SupportBanner;
 class WebEngineBrowser;
@@ -76,7 +79,7 @@ public:
     WebEngineBrowser* EmbeddedWB1 = nullptr;
     QWidget* JvGammaPanel1 = nullptr;
     QLabel* RxLabel2 = nullptr;
-    QWidget* StringAlignGrid1 = nullptr;
+    ColorGrid* StringAlignGrid1 = nullptr;
     QWidget* Panel4 = nullptr;
     QSplitter* Splitter2 = nullptr;
     QWidget* Panel3 = nullptr;
@@ -85,7 +88,7 @@ public:
     QLabel* RxLabel1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
-    QWidget* StringAlignGrid2 = nullptr;
+    ColorGrid* StringAlignGrid2 = nullptr;
     AppearingLabel* JvBehaviorLabel1 = nullptr;
 
     // Menus.
@@ -105,6 +108,14 @@ public:
     QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
     QTimer* Timer4 = nullptr;
+
+    // The commands of the two grids.
+    std::unique_ptr<HistoryList> history;
+    std::unique_ptr<PaletteCommands> palette;
+
+    // Where the grids are kept.
+    QString historyFilePath() const;
+    QString paletteFilePath() const;
 
     // Handlers.
     void FormCreate();
@@ -150,6 +161,10 @@ private:
     void createLayout();
     void createMenus();
     void createTimers();
+    void createGridCommands();
+    void loadHistoryFile();
+    void loadPaletteFile();
+    void saveGridFile(const ColorGrid& grid, const QString& path, bool unreadableAtStart);
     void connectHandlers();
     std::vector<Step> startUpSteps();
     std::vector<Step> shutDownSteps();
@@ -162,6 +177,10 @@ private:
     std::unique_ptr<SupportBanner> banner;
     std::array<int, 3> requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths
     bool shownOnce = false;
+    // A grid file that could not be read at start-up is not replaced at
+    // shut-down, so it is never lost to the empty grid that took its place.
+    bool historyFileUnreadable = false;
+    bool paletteFileUnreadable = false;
     QSize frameExtra; // outer size minus inner size, known once shown
     QRect pendingOuterBounds;
     bool closing = false;

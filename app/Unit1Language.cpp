@@ -37,8 +37,7 @@ void TForm1::buildLanguageMenu() {
         item->setCheckable(true);
         languageGroup->addAction(item);
         language1->addAction(item);
-        connect(item, &QAction::triggered, this,
-                guarded([this, item] { language1Click(item); }));
+        connect(item, &QAction::triggered, this, guarded([this, item] { language1Click(item); }));
     }
 }
 

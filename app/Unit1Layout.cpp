@@ -4,6 +4,8 @@
 #include "app/AppearingLabel.h"
 #include "app/ExportDialog.h"
 #include "app/SupportBanner.h"
+#include "collections/ColorGrid.h"
+#include "collections/PaletteMenu.h"
 #include "pages/WebEngineBrowser.h"
 
 #include <QAction>
@@ -14,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -145,7 +146,7 @@ void TForm1::createLayout() {
     JvGammaPanel1->setGeometry(0, 0, gammaPanelWidth, gammaPanelHeight);
     RxLabel2 = namedLabel("RxLabel2", QStringLiteral("History"), Panel6);
     RxLabel2->move(historyLabelPos);
-    StringAlignGrid1 = new QTableWidget(1, 2, Panel6);
+    StringAlignGrid1 = new ColorGrid(Panel6);
     StringAlignGrid1->setObjectName(QStringLiteral("StringAlignGrid1"));
     new HistoryColumnLayout(Panel6, StringAlignGrid1);
 
@@ -177,7 +178,7 @@ void TForm1::createLayout() {
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setFixedSize(24, 22);
     new TitleStripLayout(Panel7, SpeedButton1, SpeedButton2);
-    StringAlignGrid2 = new QTableWidget(1, 10, Panel4);
+    StringAlignGrid2 = new ColorGrid(Panel4);
     StringAlignGrid2->setObjectName(QStringLiteral("StringAlignGrid2"));
     paletteLayout->addWidget(Panel7);
     paletteLayout->addWidget(StringAlignGrid2, 1);
@@ -215,8 +216,7 @@ void TForm1::createMenus() {
     SaveDialog1 = std::make_unique<SaveHtmlDialog>(this);
     exportDialog = SaveDialog1.get();
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = createPaletteMenu(this);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));

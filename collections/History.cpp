@@ -2,6 +2,8 @@
 
 #include "collections/ColorGrid.h"
 #include "color/QtColors.h"
+#include "support/Error.h"
+#include <optional>
 
 namespace huevane {
 
@@ -64,9 +66,20 @@ void HistoryList::StringAlignGrid1FixedRowClick(int row) {
 }
 
 void HistoryList::colorSwatchesFromCodes() {
-    for (int row = 0; row < grid_.rowCount(); ++row)
-        grid_.setCellBackground(swatchColumn, row,
-                                toQColor(CodeToColor(grid_.cellText(codeColumn, row))));
+    // Every swatch whose code converts gets its color; the first code that
+    // does not is reported once at the end, and its text stays as it was.
+    std::optional<Error> firstFailure;
+    for (int row = 0; row < grid_.rowCount(); ++row) {
+        try {
+            grid_.setCellBackground(swatchColumn, row,
+                                    toQColor(CodeToColor(grid_.cellText(codeColumn, row))));
+        } catch (const Error& error) {
+            if (!firstFailure)
+                firstFailure = error;
+        }
+    }
+    if (firstFailure)
+        throw *firstFailure;
 }
 
 void HistoryList::setWheelAndList(const QString& wheelText, const QString& listedText) {

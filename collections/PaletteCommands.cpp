@@ -2,12 +2,14 @@
 
 #include "collections/ColorGrid.h"
 #include "color/QtColors.h"
+#include "support/Error.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
 #include <QMenu>
+#include <optional>
 
 namespace huevane {
 
@@ -107,8 +109,20 @@ void PaletteCommands::Deletepalette1Click() {
 }
 
 void PaletteCommands::colorCellsFromCodes() {
+    // Every cell that holds a code gets its color; the first code that does
+    // not convert is reported once at the end, and its text stays as it was.
+    std::optional<Error> firstFailure;
     for (int row = 0; row < grid_.rowCount(); ++row)
-        colorRowFromCodes(row);
+        for (int column = 1; column < grid_.columnCount(); ++column) {
+            try {
+                colorCell(column, row, toQColor(CodeToColor(grid_.cellText(column, row))));
+            } catch (const Error& error) {
+                if (!firstFailure)
+                    firstFailure = error;
+            }
+        }
+    if (firstFailure)
+        throw *firstFailure;
 }
 
 bool PaletteCommands::canMoveRight() const {

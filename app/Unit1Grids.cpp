@@ -1,0 +1,109 @@
+// The history list and the palette grid of the main window.
+#include "app/Unit1.h"
+#include "collections/ColorGrid.h"
+#include "collections/GridFile.h"
+#include "collections/GridStorage.h"
+#include "collections/History.h"
+#include "collections/PaletteCommands.h"
+#include "pages/PageBridge.h"
+#include "pages/WebEngineBrowser.h"
+#include "support/ErrorReport.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace huevane {
+
+namespace {
+constexpr int historyCodeWidthAtStart = 60;
+constexpr int paletteColumnWidth = 30;
+constexpr int paletteNameWidth = 70;
+} // namespace
+
+QString TForm1::historyFilePath() const {
+    return folder + QLatin1String(HistoryFileName);
+}
+QString TForm1::paletteFilePath() const {
+    return folder + QLatin1String(PaletteFileName);
+}
+
+void TForm1::createGridCommands() {
+    const auto setWheelColor = [this](const QString& code) { SetWheelColor(*EmbeddedWB1, code); };
+    history = std::make_unique<HistoryList>(*StringAlignGrid1, setWheelColor);
+    palette = std::make_unique<PaletteCommands>(
+        *StringAlignGrid2, previewScheme,
+        PaletteHooks{
+            .wheelColor = [this] { return GetWheelColor(*EmbeddedWB1); },
+            .setWheelColor = setWheelColor,
+            .addToHistoryByText =
+                [this](const QString& code) { history->AddToHistoryByText(code); },
+            .getColorsFromPreview = [this] { GetColorsFromWeb2(*EmbeddedWB2, previewScheme); },
+            .sendSchemeToPreview = [this] { SetColorsToWeb2(*EmbeddedWB2, previewScheme); },
+            .beep = {},
+            .askText = {},
+        });
+
+    connect(StringAlignGrid1, &ColorGrid::gridDoubleClicked, this,
+            guarded([this] { history->StringAlignGrid1DblClick(); }));
+    connect(StringAlignGrid1, &ColorGrid::fixedCellPressed, this,
+            guarded([this](int row) { history->StringAlignGrid1FixedRowClick(row); }));
+    connect(StringAlignGrid2, &ColorGrid::gridDoubleClicked, this,
+            guarded([this] { palette->StringAlignGrid2DblClick(); }));
+    connect(StringAlignGrid2, &ColorGrid::contextMenuRequested, this,
+            guarded([this](const QPoint& globalPos) {
+                palette->PopupMenu1Popup(*PopupMenu1);
+                PopupMenu1->popup(globalPos);
+            }));
+
+    const std::pair<const char*, void (PaletteCommands::*)()> items[] = {
+        {"Copycolor1", &PaletteCommands::Copycolor1Click},
+        {"Changethiscolor1", &PaletteCommands::Changethiscolor1Click},
+        {"Moveright1", &PaletteCommands::Moveright1Click},
+        {"Moveleft1", &PaletteCommands::Moveleft1Click},
+        {"Setpalette1", &PaletteCommands::Setpalette1Click},
+        {"NewPalette1", &PaletteCommands::NewPalette1Click},
+        {"Renamethispa1", &PaletteCommands::Renamethispa1Click},
+        {"Deletepalette1", &PaletteCommands::Deletepalette1Click},
+    };
+    for (const auto& [name, command] : items)
+        connect(PopupMenu1->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
+                guarded([this, command] { (palette.get()->*command)(); }));
+    connect(Getpalette1, &QAction::triggered, this,
+            guarded([this] { palette->Getpalette1Click(); }));
+}
+
+void TForm1::loadHistoryFile() {
+    StringAlignGrid1->setColumnWidth(HistoryList::codeColumn, historyCodeWidthAtStart);
+    historyFileUnreadable = false;
+    try {
+        if (loadGridFromFile(*StringAlignGrid1, historyFilePath(), HistoryRowLimit))
+            history->colorSwatchesFromCodes();
+    } catch (...) {
+        historyFileUnreadable =
+            !QFileInfo(historyFilePath()).isReadable() || QFileInfo(historyFilePath()).isDir();
+        throw;
+    }
+}
+
+void TForm1::loadPaletteFile() {
+    StringAlignGrid2->setDefaultColumnWidth(paletteColumnWidth);
+    StringAlignGrid2->setColumnWidth(0, paletteNameWidth);
+    paletteFileUnreadable = false;
+    try {
+        if (loadGridFromFile(*StringAlignGrid2, paletteFilePath()))
+            palette->colorCellsFromCodes();
+    } catch (...) {
+        paletteFileUnreadable =
+            !QFileInfo(paletteFilePath()).isReadable() || QFileInfo(paletteFilePath()).isDir();
+        throw;
+    }
+}
+
+void TForm1::saveGridFile(const ColorGrid& grid, const QString& path, bool unreadableAtStart) {
+    if (unreadableAtStart && QFileInfo::exists(path))
+        return;
+    saveGridToFile(grid, path);
+}
+
+} // namespace huevane
