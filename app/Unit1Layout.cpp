@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "app/AppearingLabel.h"
+#include "app/ButtonGlyphs.h"
 #include "app/ExportDialog.h"
 #include "app/SupportBanner.h"
 #include "collections/ColorGrid.h"
@@ -174,9 +175,11 @@ void TForm1::createLayout() {
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setFixedSize(24, 22);
     SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setIcon(eyedropperGlyph());
     SpeedButton2 = new QToolButton(Panel7);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setFixedSize(24, 22);
+    SpeedButton2->setIcon(colorGridGlyph());
     new TitleStripLayout(Panel7, SpeedButton1, SpeedButton2);
     StringAlignGrid2 = new ColorGrid(Panel4);
     StringAlignGrid2->setObjectName(QStringLiteral("StringAlignGrid2"));

@@ -1,0 +1,186 @@
+#include "WebTestMain.h"
+#include "app/Unit1.h"
+#include "collections/ColorGrid.h"
+#include "collections/GridFile.h"
+#include "collections/History.h"
+#include "collections/PaletteCommands.h"
+#include "pages/PageBridge.h"
+#include "pages/WebEngineBrowser.h"
+#include "support/ErrorReport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace huevane;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList historyCodes(const TForm1& form) {
+    QStringList codes;
+    for (int row = 0; row < form.StringAlignGrid1->rowCount(); ++row)
+        codes << form.StringAlignGrid1->cellText(HistoryList::codeColumn, row);
+    return codes;
+}
+
+} // namespace
+
+class TestWindowGrids : public QObject {
+    Q_OBJECT
+
+    QStringList reports;
+
+private slots:
+    void init() {
+        reports.clear();
+        setErrorReporter([this](const QString& message) { reports << message; });
+    }
+
+    void syncTickListsTheWheelColor() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Timer1Timer();
+        SetWheelColor(*form.EmbeddedWB1, "abcdef");
+        form.Timer1Timer();
+        QCOMPARE(historyCodes(form), QStringList({"ABCDEF", "3366FF"}));
+        QCOMPARE(form.StringAlignGrid1->cellBackground(0, 0), QColor(0xAB, 0xCD, 0xEF));
+        QCOMPARE(form.StringAlignGrid1->columnWidth(1), 55);
+    }
+
+    void historyEntriesSetTheWheel() {
+        QTemporaryDir dir;
+        writeAll(dir.filePath(HistoryFileName), "\tFF0000\t\r\n\t00FF00\t\r\n");
+        TForm1 form(dir.path() + "/");
+        form.StringAlignGrid1->selectCell(1, 1);
+        emit form.StringAlignGrid1->gridDoubleClicked();
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("00FF00"));
+        emit form.StringAlignGrid1->fixedCellPressed(0);
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("FF0000"));
+        QVERIFY(reports.isEmpty());
+    }
+
+    void paletteTakesAndGivesThePreviewColors() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        form.Getpalette1->trigger();
+        QCOMPARE(form.StringAlignGrid2->rowCount(), 2);
+        const QStringList expected = {"", "FFD940", "E54C00", "FFBE82", "FFFFFF",
+                                      "000000", "FFFFFF", "B33300", "B33300", "000000"};
+        QCOMPARE(form.StringAlignGrid2->cells().value(1), expected);
+
+        form.StringAlignGrid2->setCellText(1, 1, "123456");
+        form.StringAlignGrid2->selectCell(3, 1);
+        form.PopupMenu1->findChild<QAction*>("Setpalette1")->trigger();
+        PreviewScheme shown;
+        GetColorsFromWeb2(*form.EmbeddedWB2, shown);
+        QCOMPARE(shown.codes[0], QString("123456"));
+        QVERIFY(reports.isEmpty());
+    }
+
+    void pasteThenCopyGoesToClipboardAndHistory() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        SetWheelColor(*form.EmbeddedWB1, "C89664");
+        form.StringAlignGrid2->selectCell(2, 0);
+        form.PopupMenu1->findChild<QAction*>("Changethiscolor1")->trigger();
+        QCOMPARE(form.StringAlignGrid2->cellText(2, 0), QString("C89664"));
+        SetWheelColor(*form.EmbeddedWB1, "3366FF");
+        form.PopupMenu1->findChild<QAction*>("Copycolor1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("C89664"));
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("C89664"));
+        QCOMPARE(historyCodes(form).value(0), QString("C89664"));
+        QVERIFY(reports.isEmpty());
+    }
+
+    void badCodeAtStartIsReportedOnceAndNothingIsLost() {
+        QTemporaryDir dir;
+        const QByteArray history = "\tFF0000\t\r\n\tGG0000\t\r\n\t00FF00\t\r\n";
+        const QByteArray palettes = "Mine\tFFD940\tXYZ\t\t\t\t\t\t\t\t\r\n";
+        writeAll(dir.filePath(HistoryFileName), history);
+        writeAll(dir.filePath(PaletteFileName), palettes);
+        TForm1 form(dir.path() + "/");
+        QCOMPARE(reports, QStringList({"'$00000GG' is not a valid integer value",
+                                       "'$0ZXY' is not a valid integer value"}));
+        // The codes around the bad one still have their colors.
+        QCOMPARE(form.StringAlignGrid1->cellBackground(0, 2), QColor(0, 255, 0));
+        QCOMPARE(form.StringAlignGrid2->cellBackground(1, 0), QColor(0xFF, 0xD9, 0x40));
+        // The pages were written all the same.
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("3366FF"));
+        QVERIFY(form.FormClose());
+        QCOMPARE(readAll(dir.filePath(HistoryFileName)), history);
+        QCOMPARE(readAll(dir.filePath(PaletteFileName)), palettes);
+    }
+
+    void historyKeepsAHundredRows() {
+        QTemporaryDir dir;
+        QByteArray history;
+        for (int i = 0; i < 150; ++i)
+            history += "\t" + QByteArray::number(0x100000 + i, 16).toUpper() + "\t\r\n";
+        writeAll(dir.filePath(HistoryFileName), history);
+        TForm1 form(dir.path() + "/");
+        QCOMPARE(form.StringAlignGrid1->rowCount(), 100);
+        QCOMPARE(form.StringAlignGrid1->columnWidth(1), 60);
+        QCOMPARE(form.StringAlignGrid2->columnWidth(0), 70);
+        QCOMPARE(form.StringAlignGrid2->columnWidth(5), 30);
+        QVERIFY(form.FormClose());
+        QCOMPARE(readAll(dir.filePath(HistoryFileName)), history.left(100 * 10));
+    }
+
+    void firstStartWritesEmptyGrids() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/");
+        QVERIFY(form.FormClose());
+        QCOMPARE(readAll(dir.filePath(HistoryFileName)), QByteArray("\t\t\r\n"));
+        QCOMPARE(readAll(dir.filePath(PaletteFileName)), QByteArray(10, '\t') + "\r\n");
+    }
+
+    void failedGridWriteKeepsOldFilesAndWindowOpen() {
+        QTemporaryDir dir;
+        const QByteArray history = "\tFF0000\t\r\n";
+        writeAll(dir.filePath(HistoryFileName), history);
+        TForm1 form(dir.path() + "/");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QDir(dir.path()).mkdir(PaletteFileName));
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains(dir.filePath(PaletteFileName)));
+        // The settings file comes after the palette file and was not written.
+        QVERIFY(!QDir(dir.path()).entryList({"*.ini"}, QDir::Files).join(' ').contains("test_"));
+
+        QVERIFY(QDir(dir.path()).rmdir(PaletteFileName));
+        QVERIFY(form.close());
+        QVERIFY(QFile::exists(dir.filePath(PaletteFileName)));
+    }
+
+    void unreadableGridFileIsNotReplaced() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(HistoryFileName));
+        TForm1 form(dir.path() + "/");
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains(dir.filePath(HistoryFileName)));
+        QVERIFY(form.FormClose());
+        QVERIFY(QFileInfo(dir.filePath(HistoryFileName)).isDir());
+    }
+};
+
+HUEVANE_WEB_TEST_MAIN(TestWindowGrids)
+#include "test_windowgrids.moc"
