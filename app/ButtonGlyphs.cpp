@@ -46,8 +46,8 @@ QIcon colorGridGlyph() {
     QPainter painter(&pixmap);
     // Nine colored squares in a three-by-three grid.
     const std::array<QColor, 9> colors = {
-        QColor(230, 40, 40),  QColor(250, 160, 30), QColor(250, 230, 40),
-        QColor(60, 180, 60),  QColor(40, 170, 200), QColor(50, 80, 220),
+        QColor(230, 40, 40),  QColor(250, 160, 30),  QColor(250, 230, 40),
+        QColor(60, 180, 60),  QColor(40, 170, 200),  QColor(50, 80, 220),
         QColor(140, 60, 200), QColor(240, 240, 240), QColor(30, 30, 30),
     };
     painter.setPen(QColor(90, 90, 90));

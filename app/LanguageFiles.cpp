@@ -95,6 +95,17 @@ std::optional<QString> languageFileForCaption(const QString& folder, const QStri
     return fileName;
 }
 
+QString languageFilePath(const QString& folder, const QString& fileName) {
+    if (fileName.isEmpty() || QFileInfo(folder + fileName).isFile())
+        return folder + fileName;
+    // Names match without regard to case, as on the system the settings files
+    // come from: ENGLISH.LNG names English.lng.
+    for (const QString& listed : languageFileNames(folder))
+        if (listed.compare(fileName, Qt::CaseInsensitive) == 0)
+            return folder + listed;
+    return folder + fileName;
+}
+
 PreviewTexts applyLanguageFile(const QString& path, LanguageRead when,
                                const CaptionGetter& getCaption, const CaptionSetter& setCaption) {
     const ProfileFile file(path);

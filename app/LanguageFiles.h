@@ -59,6 +59,10 @@ std::optional<QString> languageFileForCaption(const QString& folder, const QStri
 // caption with the control's current caption as its default and set before the
 // next row is read, and returns the five preview texts (empty where the file
 // lacks them). A missing file changes no caption and gives five empty texts.
+// The path of a language file of the folder; a file whose name differs only
+// in letter case is found when there is no exact match.
+QString languageFilePath(const QString& folder, const QString& fileName);
+
 PreviewTexts applyLanguageFile(const QString& path, LanguageRead when,
                                const CaptionGetter& getCaption, const CaptionSetter& setCaption);
 

@@ -330,6 +330,13 @@ void TForm1::N1Click() {
 void TForm1::ColorDialog2Click() {
 }
 void TForm1::Save1Click() {
+    saveSchemeAsHtml(
+        *exportDialog,
+        [this] {
+            GetColorsFromWeb2(*EmbeddedWB2, previewScheme);
+            return previewScheme;
+        },
+        previewTexts);
 }
 void TForm1::Savehtml1Click() {
     Save1->trigger();

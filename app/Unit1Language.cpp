@@ -52,7 +52,7 @@ void TForm1::applyCurrentLanguage() {
     // An empty or missing file gives every default: captions stay, the texts
     // become empty and the template is left as it is.
     previewTexts = applyLanguageFile(
-        folder + currentLangFile, LanguageRead::StartUp,
+        languageFilePath(folder, currentLangFile), LanguageRead::StartUp,
         [this](const QString& name) { return caption(name); },
         [this](const QString& name, const QString& text) { setCaption(name, text); });
     putPreviewTextsIntoTemplate(previewLines, previewTexts);

@@ -81,7 +81,7 @@ private slots:
         TForm1 form(dir.path() + "/");
         form.Getpalette1->trigger();
         QCOMPARE(form.StringAlignGrid2->rowCount(), 2);
-        const QStringList expected = {"", "FFD940", "E54C00", "FFBE82", "FFFFFF",
+        const QStringList expected = {"",       "FFD940", "E54C00", "FFBE82", "FFFFFF",
                                       "000000", "FFFFFF", "B33300", "B33300", "000000"};
         QCOMPARE(form.StringAlignGrid2->cells().value(1), expected);
 

@@ -14,7 +14,9 @@ using namespace huevane;
 
 namespace {
 
-QString text(Browser& browser, const QString& script) { return browser.evaluate(script).toString(); }
+QString text(Browser& browser, const QString& script) {
+    return browser.evaluate(script).toString();
+}
 
 QString pickColor(TForm1& form) {
     return text(*form.EmbeddedWB2, "document.forms[0].elements['CLR'].value");

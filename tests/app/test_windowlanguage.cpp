@@ -1,0 +1,202 @@
+#include "WebTestMain.h"
+#include "app/SettingsFile.h"
+#include "app/Unit1.h"
+#include "pages/PageBridge.h"
+#include "pages/WebEngineBrowser.h"
+#include "support/ErrorReport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace huevane;
+
+namespace {
+
+void copyFixture(const QString& name, const QString& folder, const QString& as) {
+    QVERIFY(QFile::copy(QString(HUEVANE_FIXTURES) + "/languages/" + name, folder + as));
+}
+
+QStringList itemCaptions(const TForm1& form) {
+    QStringList captions;
+    for (const QAction* item : form.language1->actions())
+        captions << item->text();
+    return captions;
+}
+
+QAction* item(const TForm1& form, const QString& caption) {
+    for (QAction* action : form.language1->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+QString headerText(TForm1& form) {
+    return form.EmbeddedWB2->evaluate("document.getElementById('HEADER0').textContent").toString();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the save dialog in place of the user.
+class AnsweringDialog : public ExportFileDialog {
+public:
+    std::optional<QString> answer;
+    int asked = 0;
+    std::optional<QString> chooseFileName() override {
+        ++asked;
+        return answer;
+    }
+};
+
+} // namespace
+
+class TestWindowLanguage : public QObject {
+    Q_OBJECT
+
+    QStringList reports;
+
+private slots:
+    void init() {
+        reports.clear();
+        setErrorReporter([this](const QString& message) { reports << message; });
+    }
+
+    void menuListsLanguageFilesAndMarksTheCurrentOne() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        copyFixture("Full.lng", folder, "English.lng");
+        copyFixture("NoTexts.lng", folder, "deutsch.lng");
+        QFile settings(settingsFilePath(folder));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Str]\r\nLangFile=ENGLISH.LNG\r\n");
+        settings.close();
+
+        TForm1 form(folder);
+        QCOMPARE(itemCaptions(form), QStringList({"deutsch", "English"}));
+        QVERIFY(item(form, "English")->isChecked());
+        QVERIFY(!item(form, "deutsch")->isChecked());
+        // The file was applied at start-up, the page written with its texts.
+        QCOMPARE(form.RxLabel2->text(), QString("Verlauf"));
+        QCOMPARE(form.findChild<QAction*>("Setpalette1")->text(),
+                 QString("Palette in die Vorschau"));
+        QCOMPARE(headerText(form), QString("Sag hallo zur Vorschau\u00a0"));
+        QCOMPARE(form.previewTexts.s3, QString("W"));
+        QVERIFY(reports.isEmpty());
+    }
+
+    void switchingAppliesTheFileAndBringsColorsBack() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        copyFixture("Full.lng", folder, "Full.lng");
+        copyFixture("NoTexts.lng", folder, "NoTexts.lng");
+        TForm1 form(folder);
+        form.previewScheme.codes[0] = "0A0B0C";
+        SetColorsToWeb2(*form.EmbeddedWB2, form.previewScheme);
+
+        item(form, "Full")->trigger();
+        QVERIFY(item(form, "Full")->isChecked());
+        QCOMPARE(form.currentLangFile, QString("Full.lng"));
+        QCOMPARE(form.N1->text(), QString("Pipette"));
+        QCOMPARE(form.Savehtml1->text(), QString("Als html speichern"));
+        // Rows 16 and 17 are read at start-up only.
+        QCOMPARE(form.Getpalette1->text(), QString("Send to palette"));
+        QCOMPARE(headerText(form), QString("Sag hallo zur Vorschau\u00a0"));
+        QCOMPARE(form.EmbeddedWB2->evaluate("document.getElementById('LINKTEXT0').innerHTML")
+                     .toString()
+                     .count("<u>"),
+                 4);
+        QVERIFY(form.Timer4->isActive());
+        QTRY_COMPARE(
+            form.EmbeddedWB2->evaluate("document.forms[0].elements['BODY0'].value").toString(),
+            QString("0A0B0C"));
+
+        // A file without texts keeps the page's texts; the held texts become empty.
+        item(form, "NoTexts")->trigger();
+        QCOMPARE(form.previewTexts, PreviewTexts{});
+        QCOMPARE(headerText(form), QString("Sag hallo zur Vorschau\u00a0"));
+        QCOMPARE(form.RxLabel2->text(), QString("Historie"));
+        QCOMPARE(form.findChild<QAction*>("Setpalette1")->text(),
+                 QString("Send palette to preview"));
+
+        // Clicking the marked item unmarks it and applies the file again.
+        QVERIFY(item(form, "NoTexts")->isChecked());
+        form.RxLabel2->setText("changed");
+        item(form, "NoTexts")->trigger();
+        QVERIFY(!item(form, "NoTexts")->isChecked());
+        QCOMPARE(form.RxLabel2->text(), QString("Historie"));
+        QVERIFY(reports.isEmpty());
+    }
+
+    void aNameWithAmpersandFindsNoFile() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        copyFixture("Full.lng", folder, "R&D.lng");
+        TForm1 form(folder);
+        QCOMPARE(itemCaptions(form), QStringList({"R&D"}));
+        item(form, "R&D")->trigger();
+        QCOMPARE(form.currentLangFile, QString());
+        QCOMPARE(form.RxLabel2->text(), QString("History"));
+    }
+
+    void openingTheSubmenuAppliesTheFileNamedAfterTheEntry() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        copyFixture("NoTexts.lng", folder, "Language.lng");
+        TForm1 form(folder);
+        emit form.language1->aboutToShow();
+        QCOMPARE(form.currentLangFile, QString("Language.lng"));
+        QCOMPARE(form.RxLabel2->text(), QString("Historie"));
+    }
+
+    void bothSaveCommandsWriteTheSameFile() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        TForm1 form(folder);
+        AnsweringDialog dialog;
+        form.exportDialog = &dialog;
+
+        dialog.answer = folder + "one.html";
+        form.Save1->trigger();
+        dialog.answer = folder + "two.html";
+        form.Savehtml1->trigger();
+        QCOMPARE(dialog.asked, 2);
+        const QByteArray one = readAll(folder + "one.html");
+        QCOMPARE(one.count("\r\n"), 78);
+        QVERIFY(one.endsWith("\r\n"));
+        QCOMPARE(readAll(folder + "two.html"), one);
+
+        dialog.answer.reset();
+        form.Save1->trigger();
+        QCOMPARE(QDir(folder).entryList({"*.html"}).size(), 2);
+
+        QVERIFY(QDir(folder).mkdir("blocked.html"));
+        dialog.answer = folder + "blocked.html";
+        form.Save1->trigger();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains(folder + "blocked.html"));
+    }
+
+    void exportTakesThePagesCurrentColors() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        TForm1 form(folder);
+        AnsweringDialog dialog;
+        form.exportDialog = &dialog;
+        form.EmbeddedWB2->evaluate("document.forms[0].elements['BODY0'].value = '123ABC'");
+        dialog.answer = folder + "page.html";
+        form.Save1->trigger();
+        QVERIFY(readAll(folder + "page.html").contains("#123ABC"));
+        QCOMPARE(form.previewScheme.codes[0], QString("123ABC"));
+    }
+};
+
+HUEVANE_WEB_TEST_MAIN(TestWindowLanguage)
+#include "test_windowlanguage.moc"
