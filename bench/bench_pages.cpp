@@ -1,0 +1,87 @@
+// The cost of the half-second sync tick on the real pages, next to three bare
+// script round trips, and the time from creating the main window to both pages
+// written with the wheel at its start color.
+#include "app/Unit1.h"
+#include "pages/PageBridge.h"
+#include "pages/WebEngineBrowser.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace huevane;
+
+namespace {
+
+constexpr int startRuns = 5;
+constexpr int rounds = 300;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double microsecondsPer(int count, const std::function<void()>& action) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i)
+        action();
+    return static_cast<double>(timer.nsecsElapsed()) / 1000.0 / count;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+
+    std::vector<double> startTimes;
+    for (int run = 0; run < startRuns; ++run) {
+        QTemporaryDir dir;
+        QElapsedTimer timer;
+        timer.start();
+        TForm1 form(dir.path() + "/");
+        const bool ready = GetWheelColor(*form.EmbeddedWB1) == QLatin1String("3366FF");
+        startTimes.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        if (!ready) {
+            std::fprintf(stderr, "the wheel did not start at 3366FF\n");
+            return 1;
+        }
+    }
+    std::printf("main window to both pages written: median %.1f ms of %d runs\n",
+                median(startTimes), startRuns);
+
+    QTemporaryDir dir;
+    TForm1 form(dir.path() + "/");
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    form.Timer1->stop();
+    form.Timer1Timer(); // warm up: the first tick lists the start color
+    form.Timer1->stop();
+
+    std::vector<double> ratios;
+    double tick = 0;
+    double trips = 0;
+    for (int sample = 0; sample < 5; ++sample) {
+        tick = microsecondsPer(rounds, [&] {
+            form.Timer1Timer();
+            form.Timer1->stop();
+        });
+        trips = microsecondsPer(rounds, [&] {
+            form.EmbeddedWB1->evaluate(QStringLiteral("0"));
+            form.EmbeddedWB1->evaluate(QStringLiteral("0"));
+            form.EmbeddedWB2->evaluate(QStringLiteral("0"));
+        });
+        ratios.push_back(tick / trips);
+    }
+    const double ratio = median(ratios);
+    std::printf("sync tick: %.0f us; three empty evaluations: %.0f us; ratio %.2f (target <= 1.5)\n",
+                tick, trips, ratio);
+    return 0;
+}
