@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace huevane {
 
@@ -65,6 +66,24 @@ bool equalIgnoringAsciiCase(const QString& a, const QString& b) {
         if (foldAsciiLetter(a[i]) != foldAsciiLetter(b[i]))
             return false;
     return true;
+}
+
+// A value as it may stand inside a script string of the preview template.
+// Texts are markup and keep their backslash escapes, but a language file must
+// not end the script element ("</script"), hide its end tag ("<!--" followed by
+// "<script"), or escape the closing quote with a last, unpaired backslash. The
+// script reads "<\/" as "</" and "<\!" as "<!", so the page shows the same text.
+QString scriptStringValue(QString value) {
+    static const QRegularExpression scriptEnd(QStringLiteral("</(script)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    value.replace(scriptEnd, QStringLiteral("<\\/\\1"));
+    value.replace(QLatin1String("<!--"), QLatin1String("<\\!--"));
+    qsizetype backslashes = 0;
+    while (backslashes < value.size() && value[value.size() - 1 - backslashes] == u'\\')
+        ++backslashes;
+    if (backslashes % 2 == 1)
+        value += u'\\';
+    return value;
 }
 
 } // namespace
@@ -133,7 +152,7 @@ QString previewTextLine(int number, const QString& text) {
         for (int i = 1; i <= 4; ++i)
             value += QStringLiteral("<u>%1&nbsp;%2</u><br>").arg(plain, QString::number(i));
     }
-    return QStringLiteral("s%1 = \"%2\";").arg(QString::number(number), value);
+    return QStringLiteral("s%1 = \"%2\";").arg(QString::number(number), scriptStringValue(value));
 }
 
 void putPreviewTextsIntoTemplate(QStringList& templateLines, const PreviewTexts& texts) {

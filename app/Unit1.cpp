@@ -9,7 +9,12 @@
 #include "collections/GridStorage.h"
 #include "collections/History.h"
 #include "collections/PaletteCommands.h"
+#include "color/ColorDialog.h"
+#include "color/ColorSourceCommands.h"
 #include "color/ColorValues.h"
+#include "color/GammaPanel.h"
+#include "eyedropper/EyedropperCommand.h"
+#include "eyedropper/PipetkaForm.h"
 #include "pages/PageBridge.h"
 #include "pages/PreviewScheme.h"
 #include "pages/Templates.h"
@@ -48,6 +53,8 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     connectHandlers();
     setOuterBounds(designBounds);
     FormCreate();
+    // A window of its own (no parent), so closing it never ends the program.
+    OKBottomDlg = std::make_unique<TOKBottomDlg>();
 }
 
 TForm1::~TForm1() = default;
@@ -148,6 +155,11 @@ void TForm1::connectHandlers() {
     connect(Save1, &QAction::triggered, this, guarded([this] { Save1Click(); }));
     connect(Savehtml1, &QAction::triggered, this, guarded([this] { Savehtml1Click(); }));
     connect(Timer3, &QTimer::timeout, this, guarded([this] { Timer3Timer(); }));
+    gammaCommand = std::make_unique<GammaPanelCommand>(colorSources());
+    connect(JvGammaPanel1, &GammaPanel::colorChanged, this,
+            guarded([this](TColor foreground, TColor background) {
+                JvGammaPanel1ChangeColor(foreground, background);
+            }));
     connect(N1, &QAction::triggered, this, guarded([this] { N1Click(); }));
     connect(ColorDialog2, &QAction::triggered, this, guarded([this] { ColorDialog2Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
@@ -326,8 +338,30 @@ void TForm1::SpeedButton2Click() {
 // ---- Commands of other parts -------------------------------------------------
 
 void TForm1::N1Click() {
+    huevane::N1Click(
+        *OKBottomDlg, *this,
+        EyedropperCallbacks{
+            .StopSyncTimer = [this] { Timer1->stop(); },
+            .StartSyncTimer = [this] { Timer1->start(); },
+            .SetWheelColor = [this](const QString& code) { SetWheelColor(*EmbeddedWB1, code); },
+            .AddToHistory = [this](TColor color) { history->AddToHistory(color); },
+        });
 }
+
 void TForm1::ColorDialog2Click() {
+    huevane::ColorDialog2Click(*colorAsker, colorSources());
+}
+
+void TForm1::JvGammaPanel1ChangeColor(TColor foreground, TColor background) {
+    gammaCommand->JvGammaPanel1ChangeColor(foreground, background);
+}
+
+ColorSourceCallbacks TForm1::colorSources() {
+    return ColorSourceCallbacks{
+        .GetWheelColor = [this] { return GetWheelColor(*EmbeddedWB1); },
+        .SetWheelColor = [this](const QString& code) { SetWheelColor(*EmbeddedWB1, code); },
+        .AddToHistory = [this](TColor color) { history->AddToHistory(color); },
+    };
 }
 void TForm1::Save1Click() {
     saveSchemeAsHtml(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "color/ColorValues.h"
 #include "pages/HtmlExport.h"
 #include "pages/PreviewScheme.h"
 
@@ -20,6 +21,12 @@ class QToolButton;
 namespace huevane {
 
 class AppearingLabel;
+class ColorAsker;
+struct ColorSourceCallbacks;
+class GammaPanel;
+class GammaPanelCommand;
+class SystemColorDialog;
+class TOKBottomDlg;
 class ColorGrid;
 class HistoryList;
 class PaletteCommands;
@@ -68,6 +75,13 @@ public:
     // unless a test answers in its place.
     std::unique_ptr<SaveHtmlDialog> SaveDialog1;
     ExportFileDialog* exportDialog = nullptr;
+    // "Color Dialog" asks colorAsker, which is ColorDialog1 unless a test
+    // answers in its place.
+    std::unique_ptr<SystemColorDialog> ColorDialog1;
+    ColorAsker* colorAsker = nullptr;
+    // The eyedropper dialog, made hidden once the window is created.
+    std::unique_ptr<TOKBottomDlg> OKBottomDlg;
+    std::unique_ptr<GammaPanelCommand> gammaCommand;
 
     // Controls, under their design names.
     QWidget* Panel1 = nullptr;
@@ -77,7 +91,7 @@ public:
     QWidget* Panel6 = nullptr;
     QSplitter* Splitter3 = nullptr;
     WebEngineBrowser* EmbeddedWB1 = nullptr;
-    QWidget* JvGammaPanel1 = nullptr;
+    GammaPanel* JvGammaPanel1 = nullptr;
     QLabel* RxLabel2 = nullptr;
     ColorGrid* StringAlignGrid1 = nullptr;
     QWidget* Panel4 = nullptr;
@@ -145,6 +159,7 @@ public:
     void setCaption(const QString& controlName, const QString& caption);
     bool EmbeddedWB1ShowContextMenu(int kind);
     bool EmbeddedWB2ShowContextMenu(int kind);
+    void JvGammaPanel1ChangeColor(TColor foreground, TColor background);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -157,6 +172,7 @@ private:
         std::function<void()> run;
     };
 
+    ColorSourceCallbacks colorSources();
     void whenPagesIdle(const std::function<void()>& tick);
     void createLayout();
     void createMenus();

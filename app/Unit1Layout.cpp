@@ -7,6 +7,8 @@
 #include "app/SupportBanner.h"
 #include "collections/ColorGrid.h"
 #include "collections/PaletteMenu.h"
+#include "color/ColorDialog.h"
+#include "color/GammaPanel.h"
 #include "pages/WebEngineBrowser.h"
 
 #include <QAction>
@@ -28,7 +30,6 @@ constexpr int splitterWidth = 5;
 constexpr int bannerHeight = 13;
 constexpr int paletteTitleHeight = 25;
 constexpr int gammaPanelWidth = 65;
-constexpr int gammaPanelHeight = 250;
 constexpr QPoint historyLabelPos{8, 256};
 constexpr int historyGridTop = 272;
 
@@ -143,8 +144,9 @@ void TForm1::createLayout() {
     Splitter3->setStretchFactor(0, 0);
     Splitter3->setStretchFactor(1, 1);
 
-    JvGammaPanel1 = namedPanel("JvGammaPanel1", Panel6);
-    JvGammaPanel1->setGeometry(0, 0, gammaPanelWidth, gammaPanelHeight);
+    JvGammaPanel1 = new GammaPanel(Panel6);
+    JvGammaPanel1->setObjectName(QStringLiteral("JvGammaPanel1"));
+    JvGammaPanel1->move(0, 0);
     RxLabel2 = namedLabel("RxLabel2", QStringLiteral("History"), Panel6);
     RxLabel2->move(historyLabelPos);
     StringAlignGrid1 = new ColorGrid(Panel6);
@@ -216,6 +218,8 @@ void TForm1::createMenus() {
     languageGroup = new QActionGroup(language1);
     languageGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 
+    ColorDialog1 = std::make_unique<SystemColorDialog>(this);
+    colorAsker = ColorDialog1.get();
     SaveDialog1 = std::make_unique<SaveHtmlDialog>(this);
     exportDialog = SaveDialog1.get();
 

@@ -1,5 +1,6 @@
 #include "WebTestMain.h"
 #include "app/Unit1.h"
+#include "color/GammaPanel.h"
 #include "pages/PageBridge.h"
 #include "pages/WebEngineBrowser.h"
 #include "support/Error.h"

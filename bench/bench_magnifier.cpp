@@ -1,0 +1,128 @@
+// One magnifier tick at the largest square next to the bare screen grab of the
+// same square, in the same run; the tick should cost at most 1.5 grabs.
+#include "eyedropper/CaptureScreenRect.h"
+#include "eyedropper/MagnifierGeometry.h"
+#include "eyedropper/PipetkaForm.h"
+#include "eyedropper/PipetkaFrame.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+using namespace huevane;
+
+namespace {
+
+constexpr int kSide = 65;
+constexpr int kRounds = 15;
+constexpr int kRepetitions = 200;
+constexpr double kTargetRatio = 1.5;
+
+// Something to grab: the offscreen platform can only read its own windows.
+class ColorfulScreen : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QLinearGradient hues(0, 0, width(), 0);
+        for (int i = 0; i <= 6; ++i)
+            hues.setColorAt(i / 6.0, QColor::fromHsv(i * 60 % 360, 255, 255));
+        painter.fillRect(rect(), hues);
+    }
+};
+
+// On the offscreen platform a grab only hands out the program's own window
+// buffer, which says nothing about reading a screen: where Xvfb is at hand the
+// benchmark runs itself again on an X screen. Returns only when it cannot.
+void measureOnXvfbWhenOffscreen(char** argv) {
+    constexpr char kOnXvfb[] = "HUEVANE_BENCH_ON_XVFB";
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || qEnvironmentVariableIsSet(kOnXvfb))
+        return;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv(kOnXvfb, "1", 1);
+    char xvfbRun[] = "xvfb-run";
+    char autoDisplay[] = "-a";
+    char serverOption[] = "-s";
+    char screen[] = "-screen 0 1024x768x24";
+    char* command[] = {xvfbRun, autoDisplay, serverOption, screen, argv[0], nullptr};
+    execvp(xvfbRun, command);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1); // no Xvfb: measure offscreen after all
+}
+
+template <class Action> double nanosecondsPerCall(Action action) {
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kRepetitions; ++i)
+        action();
+    return double(clock.nsecsElapsed()) / kRepetitions;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    measureOnXvfbWhenOffscreen(argv);
+    QApplication app(argc, argv);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ColorfulScreen cover;
+    cover.setWindowFlag(Qt::FramelessWindowHint);
+    cover.setGeometry(screen->geometry());
+    cover.show();
+    if (!QTest::qWaitForWindowExposed(&cover))
+        return 1;
+
+    // The dialog open as in use, its caption and swatch changing on every tick.
+    TOKBottomDlg dialog;
+    TFrame2& frame = *dialog.Frame21;
+    frame.TrackBar1->setValue(kSide);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return 1;
+    const ScreenAccess access = primaryScreenAccess();
+    const QRect square =
+        magnifierSquare(access.pointerPosition(), QSize(kSide, kSide), access.screenSize());
+
+    const auto grab = [&] {
+        const QPixmap pixels =
+            screen->grabWindow(0, square.x(), square.y(), square.width(), square.height());
+        if (pixels.isNull())
+            std::abort();
+    };
+    const auto tick = [&] {
+        frame.Timer1Timer();
+        frame.Timer1->stop();
+    };
+    tick(); // the screen must be readable before anything is timed
+
+    std::vector<double> grabs;
+    std::vector<double> ticks;
+    for (int round = 0; round < kRounds; ++round) {
+        grabs.push_back(nanosecondsPerCall(grab));
+        ticks.push_back(nanosecondsPerCall(tick));
+    }
+    const double grabTime = median(grabs);
+    const double tickTime = median(ticks);
+    const double ratio = tickTime / grabTime;
+    std::printf("platform %s, square %dx%d\n", qPrintable(QGuiApplication::platformName()), kSide,
+                kSide);
+    std::printf("bare screen grab: %.1f us\n", grabTime / 1000);
+    std::printf("magnifier tick:   %.1f us\n", tickTime / 1000);
+    std::printf("ratio tick/grab:  %.2f (target at most %.1f: %s)\n", ratio, kTargetRatio,
+                ratio <= kTargetRatio ? "met" : "NOT met");
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        std::printf("note: offscreen grabs copy no screen; the ratio means little here\n");
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "color/ColorValues.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace huevane {
+
+class TOKBottomDlg;
+
+// What the eyedropper command needs of the main window.
+struct EyedropperCallbacks {
+    std::function<void()> StopSyncTimer;
+    std::function<void()> StartSyncTimer;
+    std::function<void(const QString& code)> SetWheelColor;
+    std::function<void(TColor color)> AddToHistory;
+};
+
+// The eyedropper command: hides the main window while the dialog is open, then
+// makes the picked color current and brings the main window back to the front.
+// An error in a later step ends the command there, with the main window visible.
+void N1Click(TOKBottomDlg& OKBottomDlg, QWidget& Form1, const EyedropperCallbacks& callbacks);
+
+} // namespace huevane

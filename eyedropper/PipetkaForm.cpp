@@ -1,0 +1,141 @@
+#include "eyedropper/PipetkaForm.h"
+
+#include "color/QtColors.h"
+#include "eyedropper/PipetkaFrame.h"
+#include "eyedropper/Tag.h"
+#include "support/ErrorReport.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace huevane {
+
+namespace {
+
+constexpr QSize kInitialClientSize{128, 184};
+constexpr int kWatchMilliseconds = 100;
+constexpr char16_t kEscape = 27;
+
+} // namespace
+
+TOKBottomDlg::TOKBottomDlg(QWidget* parent)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Frame21(new TFrame2(this)), Timer1(new QTimer(this)),
+      isActive_([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }) {
+    setObjectName(QStringLiteral("OKBottomDlg"));
+    setWindowTitle(QStringLiteral("Пипетка"));
+    setCursor(Qt::WhatsThisCursor);
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, toQColor(clBtnFace));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+
+    // The dialog takes the size of its content: the frame at 0, 0.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(Frame21);
+
+    // The dialog sees every key press before the focused control does.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    installEventFilter(this);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kWatchMilliseconds);
+    connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
+    Timer1->start();
+    // Qt reports the change at once; the watch alone could take another 100 ms.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            guarded([this](Qt::ApplicationState) { Timer1Timer(); }));
+
+    FormCreate();
+}
+
+TColor TOKBottomDlg::pickedColor() const {
+    return Tag(*this);
+}
+
+void TOKBottomDlg::FormCreate() {
+    // Qt paints every widget double-buffered already; the layout then sizes the
+    // client area to the frame.
+    resize(kInitialClientSize);
+    hide();
+    close();
+}
+
+void TOKBottomDlg::FormActivate() {
+    if (!Frame21->Timer1->isActive())
+        Frame21->Timer1->start();
+}
+
+void TOKBottomDlg::FormKeyPress(QChar key) {
+    SetTag(*this, Frame21->lastColorRead());
+    if (key == QChar(kEscape))
+        close();
+}
+
+void TOKBottomDlg::FormClose() {
+    Frame21->Timer1->stop();
+    SetTag(*Frame21->Timer1, 0);
+    SetTag(*this, Frame21->lastColorRead());
+}
+
+void TOKBottomDlg::FormHide() {
+    SetTag(*this, Frame21->lastColorRead());
+}
+
+void TOKBottomDlg::Timer1Timer() {
+    if (!isActive_())
+        close();
+}
+
+bool TOKBottomDlg::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        runGuarded([this] { FormActivate(); });
+    return QDialog::event(event);
+}
+
+bool TOKBottomDlg::eventFilter(QObject* watched, QEvent* event) {
+    // A key press goes first to the focused control and then up to its parents:
+    // only its first receiver takes it, so each press is seen once.
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    QWidget* focused = QApplication::focusWidget();
+    const bool firstReceiver =
+        focused && isAncestorOf(focused) ? watched == focused : watched == this;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Like a character message: keys without text (PageUp, arrows) are no key press.
+    if (!firstReceiver || key->text().isEmpty())
+        return QDialog::eventFilter(watched, event);
+    const QChar character = key->text().front();
+    runGuarded([&] { FormKeyPress(character); });
+    // Esc has closed the dialog; nothing else should act on it.
+    return character == QChar(kEscape);
+}
+
+void TOKBottomDlg::closeEvent(QCloseEvent* event) {
+    // Closing the visible dialog ends in done(); closing the hidden one only
+    // repeats the closing steps.
+    if (!isVisible())
+        runGuarded([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+void TOKBottomDlg::hideEvent(QHideEvent* event) {
+    // Fixing the place makes the next opening reuse it instead of centering again.
+    move(pos());
+    runGuarded([this] { FormHide(); });
+    QDialog::hideEvent(event);
+}
+
+void TOKBottomDlg::done(int result) {
+    runGuarded([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+} // namespace huevane

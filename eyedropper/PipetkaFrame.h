@@ -1,0 +1,50 @@
+#pragma once
+
+#include "color/ColorValues.h"
+#include "eyedropper/CaptureScreenRect.h"
+
+#include <QFrame>
+
+class QSlider;
+class QTimer;
+
+namespace huevane {
+
+class PixelImage;
+
+// The side of the square the magnifier copies, one pair for the whole program.
+// It starts at 16 although the slider shows 7: only a change of the slider sets it.
+inline int CaptureWidth = 16;
+inline int CaptureHeight = 16;
+
+// The magnifier frame: ten times a second while its timer runs it copies the
+// square of the screen around the pointer, shows it enlarged, and shows the
+// color of the square's middle pixel as a swatch and in its window's caption.
+class TFrame2 : public QFrame {
+    Q_OBJECT
+public:
+    explicit TFrame2(QWidget* parent = nullptr);
+
+    // The screen the magnifier reads; the primary screen unless a test sets another.
+    void setScreenAccess(ScreenAccess screen) { screen_ = std::move(screen); }
+
+    // The last color read, kept in Panel1's tag (0, black, before the first tick).
+    TColor lastColorRead() const;
+
+    // The magnifier tick.
+    void Timer1Timer();
+    // Every change of the slider by the user.
+    void TrackBar1Change(int position);
+
+    QSlider* TrackBar1;
+    QFrame* Bevel1;
+    PixelImage* Image1;
+    QFrame* Panel1;
+    // The magnifier's timer; its tag is 1 while the capture is armed, 0 when disarmed.
+    QTimer* Timer1;
+
+private:
+    ScreenAccess screen_;
+};
+
+} // namespace huevane

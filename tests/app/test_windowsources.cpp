@@ -1,0 +1,98 @@
+#include "WebTestMain.h"
+#include "app/Unit1.h"
+#include "collections/ColorGrid.h"
+#include "collections/History.h"
+#include "color/ColorDialog.h"
+#include "color/GammaPanel.h"
+#include "eyedropper/PipetkaForm.h"
+#include "pages/PageBridge.h"
+#include "pages/WebEngineBrowser.h"
+#include "support/ErrorReport.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace huevane;
+
+namespace {
+
+// Answers the color dialog in place of the user.
+class AnsweringColorDialog : public ColorAsker {
+public:
+    std::optional<TColor> answer;
+    QList<TColor> asked;
+    std::optional<TColor> askColor(TColor initial) override {
+        asked << initial;
+        return answer;
+    }
+};
+
+QString topOfHistory(const TForm1& form) {
+    return form.StringAlignGrid1->cellText(HistoryList::codeColumn, 0);
+}
+
+} // namespace
+
+class TestWindowSources : public QObject {
+    Q_OBJECT
+
+    QStringList reports;
+    QTemporaryDir dir;
+
+private slots:
+    void init() {
+        reports.clear();
+        setErrorReporter([this](const QString& message) { reports << message; });
+    }
+
+    void gammaPanelColorBecomesCurrent() {
+        TForm1 form(dir.path() + "/");
+        emit form.JvGammaPanel1->colorChanged(rgbColor(0x12, 0x34, 0x56), clWhite);
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("123456"));
+        QCOMPARE(topOfHistory(form), QString("123456"));
+        QVERIFY(reports.isEmpty());
+    }
+
+    void colorDialogFromMenuAndButton() {
+        TForm1 form(dir.path() + "/");
+        AnsweringColorDialog dialog;
+        form.colorAsker = &dialog;
+        dialog.answer = rgbColor(0xC8, 0x96, 0x64);
+        form.ColorDialog2->trigger();
+        QCOMPARE(dialog.asked, QList<TColor>{rgbColor(0x33, 0x66, 0xFF)});
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("C89664"));
+        QCOMPARE(topOfHistory(form), QString("C89664"));
+
+        dialog.answer.reset();
+        form.SpeedButton2->click();
+        QCOMPARE(dialog.asked.size(), 2);
+        QCOMPARE(dialog.asked.last(), rgbColor(0xC8, 0x96, 0x64));
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("C89664"));
+
+        // A wheel code that is no code stops the command before the dialog.
+        form.EmbeddedWB1->evaluate("document.forms['codes'].elements['hex'].value = '#FF8000'");
+        form.ColorDialog2->trigger();
+        QCOMPARE(dialog.asked.size(), 2);
+        QCOMPARE(reports, QStringList{"'$000F8#F' is not a valid integer value"});
+    }
+
+    void eyedropperClosedAtOnceGivesBlack() {
+        TForm1 form(dir.path() + "/");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.OKBottomDlg->setApplicationActiveCheck([] { return false; });
+        form.SpeedButton1->click();
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("000000"));
+        QCOMPARE(topOfHistory(form), QString("000000"));
+        QVERIFY(form.isVisible());
+        QVERIFY(form.Timer1->isActive());
+        QVERIFY(!form.OKBottomDlg->isVisible());
+        QVERIFY(reports.isEmpty());
+    }
+};
+
+HUEVANE_WEB_TEST_MAIN(TestWindowSources)
+#include "test_windowsources.moc"

@@ -1,0 +1,133 @@
+#include "eyedropper/EyedropperCommand.h"
+#include "eyedropper/FakeScreen.h"
+#include "eyedropper/PipetkaForm.h"
+#include "eyedropper/PipetkaFrame.h"
+#include "support/Error.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+using namespace huevane;
+
+namespace {
+
+// The main window's side of the command: a window, a sync timer, the wheel's
+// code, the history (newest first) and a log of the calls in order.
+struct FakeMainWindow {
+    QWidget window;
+    bool syncTimerOn = true;
+    QString wheelCode = QStringLiteral("3366FF");
+    QStringList history{QStringLiteral("3366FF")};
+    QStringList log;
+    bool failSetWheelColor = false;
+
+    EyedropperCallbacks callbacks() {
+        return {[this] {
+                    log << "stop sync";
+                    syncTimerOn = false;
+                },
+                [this] {
+                    log << "start sync";
+                    syncTimerOn = true;
+                },
+                [this](const QString& code) {
+                    log << "set " + code;
+                    if (failSetWheelColor)
+                        throw Error(QStringLiteral("page gone"));
+                    wheelCode = code;
+                },
+                [this](TColor color) {
+                    log << "add " + ColorToCode(color);
+                    if (!history.contains(ColorToCode(color)))
+                        history.prepend(ColorToCode(color));
+                }};
+    }
+};
+
+// Runs an action once the modal dialog is open, noting what the main window looked like then.
+void whileOpen(TOKBottomDlg& dialog, FakeMainWindow& main, std::function<void()> action) {
+    QTimer::singleShot(0, &dialog, [&dialog, &main, action] {
+        main.log << QStringLiteral("open: main %1, dialog %2")
+                        .arg(main.window.isVisible() ? "shown" : "hidden")
+                        .arg(dialog.isVisible() ? "shown" : "hidden");
+        action();
+    });
+}
+
+} // namespace
+
+class TestEyedropperCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        CaptureWidth = 16;
+        CaptureHeight = 16;
+    }
+
+    void closedBeforeTheFirstTickYieldsBlack() {
+        FakeMainWindow main;
+        main.window.show();
+        TOKBottomDlg dialog;
+        FakeScreen screen;
+        dialog.Frame21->setScreenAccess(screen.access());
+        whileOpen(dialog, main, [&] { dialog.close(); });
+
+        N1Click(dialog, main.window, main.callbacks());
+        QVERIFY(screen.captured.isEmpty());
+        const QStringList expected{"stop sync", "open: main hidden, dialog shown", "add 000000",
+                                   "set 000000", "start sync"};
+        QCOMPARE(main.log, expected);
+        QVERIFY(main.window.isVisible());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(main.wheelCode, QStringLiteral("000000"));
+        QCOMPARE(main.history, (QStringList{"000000", "3366FF"}));
+    }
+
+    void escAfterTheCaptionChangedPicksTheColorUnderThePointer() {
+        FakeMainWindow main;
+        main.window.show();
+        TOKBottomDlg dialog;
+        FakeScreen screen;
+        screen.pointer = {300, 200};
+        dialog.Frame21->setScreenAccess(screen.access());
+        QTimer pressEscWhenCaptionChanges;
+        connect(&pressEscWhenCaptionChanges, &QTimer::timeout, &dialog, [&] {
+            if (dialog.windowTitle() != QStringLiteral("Пипетка"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        whileOpen(dialog, main, [&] { pressEscWhenCaptionChanges.start(10); });
+
+        N1Click(dialog, main.window, main.callbacks());
+        const QString code = ColorToCode(FakeScreen::colorAt(screen.pointer));
+        QCOMPARE(main.wheelCode, code);
+        QCOMPARE(main.history.first(), code);
+        QCOMPARE(main.log.mid(main.log.size() - 3),
+                 (QStringList{"add " + code, "set " + code, "start sync"}));
+        QVERIFY(main.syncTimerOn);
+
+        // A second opening without a tick delivers the color of the first.
+        main.log.clear();
+        whileOpen(dialog, main, [&] { dialog.close(); });
+        N1Click(dialog, main.window, main.callbacks());
+        QVERIFY(main.log.contains("add " + code));
+        QCOMPARE(main.history.count(code), 1);
+    }
+
+    void failingSetWheelColorLeavesTheSyncTimerOff() {
+        FakeMainWindow main;
+        main.window.show();
+        main.failSetWheelColor = true;
+        TOKBottomDlg dialog;
+        FakeScreen screen;
+        dialog.Frame21->setScreenAccess(screen.access());
+        whileOpen(dialog, main, [&] { dialog.close(); });
+        QVERIFY_THROWS_EXCEPTION(Error, N1Click(dialog, main.window, main.callbacks()));
+        QVERIFY(main.window.isVisible());
+        QVERIFY(!main.syncTimerOn);
+        QCOMPARE(main.log.last(), QStringLiteral("set 000000"));
+    }
+};
+
+QTEST_MAIN(TestEyedropperCommand)
+#include "test_eyedroppercommand.moc"
