@@ -19,19 +19,11 @@ using namespace huevane;
 namespace {
 
 constexpr int startRuns = 5;
-constexpr int rounds = 300;
+constexpr int rounds = 1000;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-double microsecondsPer(int count, const std::function<void()>& action) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i)
-        action();
-    return static_cast<double>(timer.nsecsElapsed()) / 1000.0 / count;
 }
 
 } // namespace
@@ -65,23 +57,26 @@ int main(int argc, char* argv[]) {
     form.Timer1Timer(); // warm up: the first tick lists the start color
     form.Timer1->stop();
 
-    std::vector<double> ratios;
-    double tick = 0;
-    double trips = 0;
-    for (int sample = 0; sample < 5; ++sample) {
-        tick = microsecondsPer(rounds, [&] {
-            form.Timer1Timer();
-            form.Timer1->stop();
-        });
-        trips = microsecondsPer(rounds, [&] {
-            form.EmbeddedWB1->evaluate(QStringLiteral("0"));
-            form.EmbeddedWB1->evaluate(QStringLiteral("0"));
-            form.EmbeddedWB2->evaluate(QStringLiteral("0"));
-        });
-        ratios.push_back(tick / trips);
+    // Ticks and bare round trips alternate, so that a load elsewhere on the
+    // machine weighs on both alike.
+    QElapsedTimer timer;
+    qint64 tickNs = 0;
+    qint64 tripNs = 0;
+    for (int i = 0; i < rounds; ++i) {
+        timer.start();
+        form.Timer1Timer();
+        tickNs += timer.nsecsElapsed();
+        form.Timer1->stop();
+        timer.start();
+        form.EmbeddedWB1->evaluate(QStringLiteral("0"));
+        form.EmbeddedWB1->evaluate(QStringLiteral("0"));
+        form.EmbeddedWB2->evaluate(QStringLiteral("0"));
+        tripNs += timer.nsecsElapsed();
     }
-    const double ratio = median(ratios);
-    std::printf("sync tick: %.0f us; three empty evaluations: %.0f us; ratio %.2f (target <= 1.5)\n",
-                tick, trips, ratio);
+    const double tick = static_cast<double>(tickNs) / 1000.0 / rounds;
+    const double trips = static_cast<double>(tripNs) / 1000.0 / rounds;
+    std::printf(
+        "sync tick: %.0f us; three empty evaluations: %.0f us; ratio %.2f (target <= 1.5)\n", tick,
+        trips, tick / trips);
     return 0;
 }
