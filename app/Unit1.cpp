@@ -149,9 +149,12 @@ void TForm1::setPanel4Width(int width) {
 // ---- Wiring ------------------------------------------------------------------
 
 void TForm1::connectHandlers() {
-    connect(Timer1, &QTimer::timeout, this, [this] { whenPagesIdle([this] { Timer1Timer(); }); });
-    connect(Timer2, &QTimer::timeout, this, [this] { whenPagesIdle([this] { Timer2Timer(); }); });
-    connect(Timer4, &QTimer::timeout, this, [this] { whenPagesIdle([this] { Timer4Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { whenPagesIdle(Timer1, [this] { Timer1Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this,
+            [this] { whenPagesIdle(Timer2, [this] { Timer2Timer(); }); });
+    connect(Timer4, &QTimer::timeout, this,
+            [this] { whenPagesIdle(Timer4, [this] { Timer4Timer(); }); });
     connect(Save1, &QAction::triggered, this, guarded([this] { Save1Click(); }));
     connect(Savehtml1, &QAction::triggered, this, guarded([this] { Savehtml1Click(); }));
     connect(Timer3, &QTimer::timeout, this, guarded([this] { Timer3Timer(); }));
@@ -279,11 +282,15 @@ void TForm1::FormKeyPress(QChar key) {
 
 // ---- Pages -------------------------------------------------------------------
 
-void TForm1::whenPagesIdle(const std::function<void()>& tick) {
+void TForm1::whenPagesIdle(QTimer* timer, const std::function<void()>& tick) {
     // A tick that comes while a command waits for a page runs once that call
-    // has its answer, so it never cuts into the command's page work.
+    // has its answer, so it never cuts into the command's page work; if its
+    // timer was stopped meanwhile, it does not run at all.
     if (WebEngineBrowser::isWaitingForPage()) {
-        QTimer::singleShot(pageRetryMs, this, [this, tick] { whenPagesIdle(tick); });
+        QTimer::singleShot(pageRetryMs, this, [this, timer, tick] {
+            if (timer->isActive())
+                whenPagesIdle(timer, tick);
+        });
         return;
     }
     runGuarded(tick);

@@ -173,7 +173,7 @@ private:
     };
 
     ColorSourceCallbacks colorSources();
-    void whenPagesIdle(const std::function<void()>& tick);
+    void whenPagesIdle(QTimer* timer, const std::function<void()>& tick);
     void createLayout();
     void createMenus();
     void createTimers();

@@ -70,7 +70,10 @@ void TForm1::language1Click(QAction* item) {
     putPreviewTextsIntoTemplate(previewLines, previewTexts);
     GetColorsFromWeb2(*EmbeddedWB2, previewScheme);
     RewriteTemplateToWeb(*EmbeddedWB2, previewLines);
-    // The user's colors come back into the rewritten page with the tick.
+    // The user's colors go back into the rewritten page at once, so that a
+    // second switch or a close before the tick cannot take the template's
+    // colors for the user's; the tick puts them there once more.
+    SetColorsToWeb2(*EmbeddedWB2, previewScheme);
     Timer4->start();
 }
 

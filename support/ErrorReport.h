@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Error.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -23,6 +25,8 @@ template <class Action> bool runGuarded(Action&& action) {
     try {
         std::forward<Action>(action)();
         return true;
+    } catch (const Error& e) {
+        reportError(e.message());
     } catch (const std::exception& e) {
         reportError(QString::fromStdString(e.what()));
     } catch (...) {

@@ -7,9 +7,16 @@
 namespace huevane {
 
 bool WriteTextFile(const QString& path, const QByteArray& bytes, QString* errorText) {
+    // Unbuffered, so that every write reports its own failure: a full disk
+    // must fail the write instead of committing a cut file.
     QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
+        written = count > 0;
+        done += count;
+    }
+    written = written && file.commit();
     if (!written && errorText)
         *errorText = file.errorString();
     return written;

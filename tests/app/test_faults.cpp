@@ -1,0 +1,464 @@
+// Faults around the stored files: writes that fail at close, a process killed
+// while it writes, and every kind of broken file at start-up.
+#include "WebTestMain.h"
+#include "app/ExportDialog.h"
+#include "app/SettingsFile.h"
+#include "app/Unit1.h"
+#include "collections/ColorGrid.h"
+#include "collections/GridFile.h"
+#include "collections/History.h"
+#include "pages/PageBridge.h"
+#include "pages/WebEngineBrowser.h"
+#include "support/ErrorReport.h"
+#include "support/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace huevane;
+
+namespace {
+
+constexpr qsizetype hugeFileSize = 10 * 1024 * 1024;
+constexpr qsizetype garbageSize = 64 * 1024;
+constexpr quint32 garbageSeed = 20240611;
+// A child process that runs part of the shut-down never takes longer than this.
+constexpr unsigned childTimeLimitSeconds = 30;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Random bytes without NUL, which would end a grid file's text early and
+// leave little to read.
+QByteArray garbage(qsizetype size) {
+    QRandomGenerator random(garbageSeed);
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.bounded(1, 256));
+    return bytes;
+}
+
+// A history file line of a code, as the grid file holds it.
+QByteArray historyLine(int index) {
+    return "\t" + QByteArray::number(index & 0xFFFFFF, 16).toUpper().rightJustified(6, '0') +
+           "\t\r\n";
+}
+
+QByteArray historyOfRows(int rows) {
+    QByteArray bytes;
+    for (int i = 0; i < rows; ++i)
+        bytes += historyLine(i);
+    return bytes;
+}
+
+QByteArray paletteLine(int index) {
+    QByteArray line = "Palette " + QByteArray::number(index) + "\t";
+    for (int column = 1; column < 10; ++column)
+        line += QByteArray::number((index * 10 + column) & 0xFFFFFF, 16)
+                    .toUpper()
+                    .rightJustified(6, '0') +
+                "\t";
+    return line + "\r\n";
+}
+
+QByteArray paletteOfRows(int rows) {
+    QByteArray bytes;
+    for (int i = 0; i < rows; ++i)
+        bytes += paletteLine(i);
+    return bytes;
+}
+
+// What the program can read of a grid file: its cells as they load into a grid
+// of the given columns, cut to rowLimit rows when that is not negative.
+GridCells readableCells(const QByteArray& bytes, int columnCount, int rowLimit = -1) {
+    GridCells cells = blankGrid(1, columnCount);
+    loadGridBytes(cells, bytes);
+    if (rowLimit >= 0)
+        keepFirstRows(cells, rowLimit);
+    return cells;
+}
+
+QStringList textLines(const QByteArray& bytes) {
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    return decodeText(bytes).split(lineEnd);
+}
+
+// Whether every line of the old text is still there, in the same order.
+bool keepsEveryLine(const QByteArray& oldBytes, const QByteArray& newBytes) {
+    const QStringList oldLines = textLines(oldBytes);
+    const QStringList newLines = textLines(newBytes);
+    qsizetype next = 0;
+    for (const QString& line : oldLines) {
+        while (next < newLines.size() && newLines[next] != line)
+            ++next;
+        if (next == newLines.size())
+            return false;
+        ++next;
+    }
+    return true;
+}
+
+// The text padded with comment lines to at least hugeFileSize bytes.
+QByteArray paddedToHugeSize(QByteArray bytes) {
+    const QByteArray filler = "; " + QByteArray(96, 'x') + "\r\n";
+    while (bytes.size() < hugeFileSize)
+        bytes += filler;
+    return bytes;
+}
+
+const QByteArray goodSettings = "[DefColors]\r\nBODY0=102030\r\n"
+                                "[SaveDialog1]\r\nFileName=export.html\r\n"
+                                "[Str]\r\nLangFile=Full.lng\r\n";
+// The wheel's starting color is listed, so a sync tick of a shown window adds
+// nothing to the history.
+const QByteArray goodHistory = "\t3366FF\t\r\n\tFF0000\t\r\n";
+const QByteArray goodPalette =
+    "Mine\tFFD940\tE54C00\tFFBE82\tFFFFFF\t000000\tFFFFFF\tB33300\tB33300\t000000\t\r\n";
+
+QByteArray goodLanguage() {
+    return readAll(QString(HUEVANE_FIXTURES) + "/languages/Full.lng");
+}
+
+// How a child process that ran the shut-down ended.
+struct ChildEnd {
+    bool closed = false; // the shut-down ran to its end
+    int signal = 0;      // the signal that ended the child, or 0
+    QStringList reports; // what the child reported
+};
+
+// Runs the shut-down in a child process whose files may grow to fileSizeLimit
+// bytes at most. With killedAtLimit the child dies the moment a write crosses
+// the limit, as a process killed in the middle of a write; otherwise that
+// write fails as on a full disk. The window of this process stays as it is.
+ChildEnd shutDownInChild(TForm1& form, rlim_t fileSizeLimit, bool killedAtLimit) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        alarm(childTimeLimitSeconds);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, killedAtLimit ? SIG_DFL : SIG_IGN);
+        QStringList reports;
+        setErrorReporter([&reports](const QString& message) { reports << message; });
+        const rlimit fileSize{fileSizeLimit, fileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        const bool closed = form.FormClose();
+        const QByteArray message = reports.join(u'\n').toUtf8();
+        [[maybe_unused]] const auto written = write(channel[1], message.data(), message.size());
+        _exit(closed ? 0 : 1);
+    }
+    close(channel[1]);
+    QByteArray message;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ChildEnd end;
+    end.closed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if (!message.isEmpty())
+        end.reports = QString::fromUtf8(message).split(u'\n');
+    return end;
+}
+
+} // namespace
+
+class TestFaults : public QObject {
+    Q_OBJECT
+
+    QStringList reports;
+
+    // The three files in the order the shut-down writes them.
+    static QStringList storedFiles(const QString& folder) {
+        return {folder + HistoryFileName, folder + PaletteFileName, settingsFilePath(folder)};
+    }
+
+private slots:
+    void init() {
+        reports.clear();
+        setErrorReporter([this](const QString& message) { reports << message; });
+    }
+
+    void failedWriteKeepsEarlierFilesAndWindowOpen_data() {
+        QTest::addColumn<int>("failing");
+        QTest::newRow("history file") << 0;
+        QTest::newRow("palette file") << 1;
+        QTest::newRow("settings file") << 2;
+    }
+
+    // A directory where a file goes makes its write fail: the files written
+    // before it are whole and new, the ones after it keep their old bytes.
+    void failedWriteKeepsEarlierFilesAndWindowOpen() {
+        QFETCH(int, failing);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QStringList paths = storedFiles(folder);
+        const QByteArray oldFiles[] = {goodHistory, goodPalette, goodSettings};
+        for (int i = 0; i < 3; ++i)
+            writeAll(paths[i], oldFiles[i]);
+
+        TForm1 form(folder);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.history->AddToHistoryByText("0000FF");
+        form.StringAlignGrid2->setCellText(0, 0, "Renamed");
+        form.SaveDialog1->setFileName("other.html");
+        const QByteArray newHistory = "\t0000FF\t\r\n" + goodHistory;
+        const QByteArray newPalette = "Renamed" + goodPalette.mid(4);
+
+        QVERIFY(QFile::remove(paths[failing]));
+        QVERIFY(QDir(folder).mkdir(paths[failing]));
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(reports.size(), 1);
+        if (failing == 2)
+            QCOMPARE(reports[0], "Unable to write to " + paths[2]);
+        else
+            QVERIFY2(reports[0].startsWith("Cannot create file \"" + paths[failing] + "\""),
+                     qPrintable(reports[0]));
+        const QByteArray newFiles[] = {newHistory, newPalette};
+        for (int i = 0; i < failing; ++i)
+            QCOMPARE(readAll(paths[i]), newFiles[i]);
+        for (int i = failing + 1; i < 3; ++i)
+            QCOMPARE(readAll(paths[i]), oldFiles[i]);
+        QVERIFY(QFileInfo(paths[failing]).isDir());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+
+        // Once the way is free, the next close writes everything.
+        QVERIFY(QDir(folder).rmdir(paths[failing]));
+        QVERIFY(form.close());
+        QCOMPARE(readAll(paths[0]), newHistory);
+        QCOMPARE(readAll(paths[1]), newPalette);
+        QVERIFY(readAll(paths[2]).contains("FileName=other.html\r\n"));
+        QCOMPARE(reports.size(), 1);
+    }
+
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<int>("fileSizeLimit");
+        // The new history is 1 000 bytes, the new palette about 70 000.
+        QTest::newRow("history file, no room at all") << 0 << 0;
+        QTest::newRow("history file, cut short") << 0 << 512;
+        QTest::newRow("palette file, cut short") << 1 << 4096;
+    }
+
+    // A write that runs out of room (the child's file size limit stands in for
+    // a full disk, which a test cannot make without mounting one) is reported
+    // with the file and the system's reason, ends the shut-down, and leaves
+    // the old file whole and no temporary file behind.
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(int, failing);
+        QFETCH(int, fileSizeLimit);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QStringList paths = storedFiles(folder);
+        const QByteArray oldFiles[] = {goodHistory, goodPalette, goodSettings};
+        for (int i = 0; i < 3; ++i)
+            writeAll(paths[i], oldFiles[i]);
+
+        TForm1 form(folder);
+        const QByteArray newHistory = historyOfRows(HistoryList::maxEntries);
+        form.StringAlignGrid1->setCells(2, readableCells(newHistory, 2).rows);
+        form.StringAlignGrid2->setCells(10, readableCells(paletteOfRows(1000), 10).rows);
+
+        const ChildEnd end = shutDownInChild(form, rlim_t(fileSizeLimit), false);
+        QVERIFY(!end.closed);
+        QCOMPARE(end.signal, 0);
+        // Also a write smaller than any buffer must fail with the system's
+        // reason and leave the old file in place.
+        QCOMPARE(end.reports,
+                 QStringList("Cannot create file \"" + paths[failing] + "\". File too large"));
+        QCOMPARE(readAll(paths[failing]), oldFiles[failing]);
+        for (int i = 0; i < failing; ++i)
+            QCOMPARE(readAll(paths[i]), newHistory);
+        for (int i = failing + 1; i < 3; ++i)
+            QCOMPARE(readAll(paths[i]), oldFiles[i]);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+    }
+
+    void killedWhileWritingLeavesOldOrNewFiles_data() {
+        QTest::addColumn<int>("killedAt");
+        QTest::addColumn<int>("fileSizeLimit");
+        QTest::newRow("history file") << 0 << 512;
+        QTest::newRow("palette file") << 1 << 4096;
+    }
+
+    // The child dies in the middle of a write (the kernel kills it when the
+    // write crosses its file size limit): every stored file is then either
+    // the old one or the new one, and the next start reads them without a
+    // complaint.
+    void killedWhileWritingLeavesOldOrNewFiles() {
+        QFETCH(int, killedAt);
+        QFETCH(int, fileSizeLimit);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QStringList paths = storedFiles(folder);
+        const QByteArray oldFiles[] = {goodHistory, goodPalette, goodSettings};
+        for (int i = 0; i < 3; ++i)
+            writeAll(paths[i], oldFiles[i]);
+        const QByteArray newHistory = historyOfRows(HistoryList::maxEntries);
+        {
+            TForm1 form(folder);
+            form.StringAlignGrid1->setCells(2, readableCells(newHistory, 2).rows);
+            form.StringAlignGrid2->setCells(10, readableCells(paletteOfRows(1000), 10).rows);
+            const ChildEnd end = shutDownInChild(form, rlim_t(fileSizeLimit), true);
+            QCOMPARE(end.signal, SIGXFSZ);
+            QVERIFY(end.reports.isEmpty());
+        }
+        QCOMPARE(readAll(paths[0]), killedAt == 0 ? oldFiles[0] : newHistory);
+        for (int i = 1; i < 3; ++i)
+            QCOMPARE(readAll(paths[i]), oldFiles[i]);
+        // The unfinished file was never given a name in the folder.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+
+        TForm1 restarted(folder);
+        QVERIFY2(reports.isEmpty(), qPrintable(reports.join('\n')));
+        QCOMPARE(restarted.StringAlignGrid1->rowCount(), killedAt == 0 ? 2 : 100);
+        QCOMPARE(restarted.StringAlignGrid2->cells(), readableCells(goodPalette, 10).rows);
+        QCOMPARE(restarted.previewScheme.codes[0], QString("102030"));
+    }
+
+    // A settings line the program does not know stays as it was. A file in
+    // Windows-1251 is read as such and written back as UTF-8, so its text has
+    // to stand for the same Windows-1251 bytes as before.
+    void unknownSettingsLineKeepsItsBytes() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QByteArray unknown = "; \xcd\xe0\xf8\xe8 \x80\xff \x98";
+        writeAll(settingsFilePath(folder), unknown + "\r\n[Str]\r\nLangFile=\r\n");
+        {
+            TForm1 form(folder);
+            QVERIFY(form.FormClose());
+        }
+        QByteArray bytes;
+        for (const QChar c : textLines(readAll(settingsFilePath(folder))).value(0)) {
+            const int code = windows1251Code(c);
+            bytes += code < 0 ? QByteArray("<U+" + QByteArray::number(c.unicode(), 16) + ">")
+                              : QByteArray(1, char(code));
+        }
+        QCOMPARE(bytes, unknown);
+        QVERIFY(bytes.startsWith(unknown.left(unknown.size() - 1)));
+        QVERIFY(reports.isEmpty());
+    }
+
+    void brokenFileAtStartUp_data() {
+        QTest::addColumn<QString>("broken");
+        QTest::addColumn<QString>("kind");
+        for (const char* file : {"settings", "language", "history", "palette"})
+            for (const char* kind : {"garbage", "huge", "directory"})
+                QTest::addRow("%s %s", file, kind) << QString(file) << QString(kind);
+    }
+
+    // One broken file among good ones: the window opens and writes its pages,
+    // a broken grid file is reported once (settings and language files fall
+    // back to their defaults in silence), and after close every stored file
+    // still holds all that the program could read from it.
+    void brokenFileAtStartUp() {
+        QFETCH(QString, broken);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        const QMap<QString, QString> paths = {
+            {"settings", settingsFilePath(folder)},
+            {"language", folder + "Full.lng"},
+            {"history", folder + HistoryFileName},
+            {"palette", folder + PaletteFileName},
+        };
+        QMap<QString, QByteArray> files = {
+            {"settings", goodSettings},
+            {"language", goodLanguage()},
+            {"history", goodHistory},
+            {"palette", goodPalette},
+        };
+        if (kind == "garbage") {
+            files[broken] = garbage(garbageSize);
+        } else if (kind == "huge") {
+            if (broken == "history")
+                files[broken] = historyOfRows(hugeFileSize / historyLine(0).size());
+            else if (broken == "palette")
+                files[broken] = paletteOfRows(hugeFileSize / paletteLine(0).size());
+            else
+                files[broken] = paddedToHugeSize(files[broken]);
+        }
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            if (kind != "directory" || it.key() != broken)
+                writeAll(paths[it.key()], it.value());
+        if (kind == "directory")
+            QVERIFY(QDir(folder).mkdir(paths[broken]));
+        const bool readable = kind != "garbage" && kind != "directory";
+
+        // The window is not shown: the sync tick would put the wheel's color
+        // into the history.
+        TForm1 form(folder);
+        QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("3366FF"));
+        const bool gridFile = broken == "history" || broken == "palette";
+        if (gridFile && kind == "directory") {
+            QCOMPARE(reports.size(), 1);
+            QVERIFY2(reports[0].contains(paths[broken]), qPrintable(reports[0]));
+        } else if (gridFile && kind == "garbage") {
+            QCOMPARE(reports.size(), 1);
+            QVERIFY2(reports[0].endsWith("is not a valid integer value"), qPrintable(reports[0]));
+        } else {
+            QVERIFY2(reports.isEmpty(), qPrintable(reports.join('\n')));
+        }
+        // What could be read was applied.
+        const bool settingsRead = broken != "settings" || readable;
+        const bool languageRead = settingsRead && (broken != "language" || readable);
+        QCOMPARE(form.previewScheme.codes[0], settingsRead ? "102030" : "FFD940");
+        QCOMPARE(form.RxLabel2->text(), languageRead ? "Verlauf" : "History");
+        QCOMPARE(form.StringAlignGrid1->rowCount(),
+                 broken == "history" && kind != "directory"
+                     ? int(readableCells(files["history"], 2, 100).rows.size())
+                     : (broken == "history" ? 1 : 2));
+
+        reports.clear();
+        const bool settingsBlocked = broken == "settings" && kind == "directory";
+        QCOMPARE(form.FormClose(), !settingsBlocked);
+        if (settingsBlocked)
+            QCOMPARE(reports, QStringList("Unable to write to " + paths["settings"]));
+        else
+            QVERIFY2(reports.isEmpty(), qPrintable(reports.join('\n')));
+
+        if (kind == "directory")
+            QVERIFY(QFileInfo(paths[broken]).isDir());
+        if (broken != "history" || kind != "directory")
+            QCOMPARE(readableCells(readAll(paths["history"]), 2),
+                     readableCells(files["history"], 2, HistoryList::maxEntries));
+        if (broken != "palette" || kind != "directory")
+            QCOMPARE(readableCells(readAll(paths["palette"]), 10),
+                     readableCells(files["palette"], 10));
+        if (!settingsBlocked) {
+            const QByteArray settings = readAll(paths["settings"]);
+            QVERIFY(keepsEveryLine(files["settings"], settings));
+            QVERIFY(settings.contains(settingsRead ? "LangFile=Full.lng\r\n" : "LangFile=\r\n"));
+        }
+        if (broken != "language" || kind != "directory")
+            QCOMPARE(readAll(paths["language"]), files["language"]);
+    }
+};
+
+HUEVANE_WEB_TEST_MAIN(TestFaults)
+#include "test_faults.moc"
