@@ -1,5 +1,6 @@
 // Faults around the stored files: writes that fail at close, a process killed
 // while it writes, and every kind of broken file at start-up.
+#include "TestFiles.h"
 #include "WebTestMain.h"
 #include "app/ExportDialog.h"
 #include "app/SettingsFile.h"
@@ -34,17 +35,6 @@ constexpr qsizetype garbageSize = 64 * 1024;
 constexpr quint32 garbageSeed = 20240611;
 // A child process that runs part of the shut-down never takes longer than this.
 constexpr unsigned childTimeLimitSeconds = 30;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Random bytes without NUL, which would end a grid file's text early and
 // leave little to read.
@@ -159,12 +149,12 @@ ChildEnd shutDownInChild(TForm1& form, rlim_t fileSizeLimit, bool killedAtLimit)
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
         std::signal(SIGXFSZ, killedAtLimit ? SIG_DFL : SIG_IGN);
-        QStringList reports;
-        setErrorReporter([&reports](const QString& message) { reports << message; });
+        ErrorRecorder errors;
+        errors.install();
         const rlimit fileSize{fileSizeLimit, fileSizeLimit};
         setrlimit(RLIMIT_FSIZE, &fileSize);
         const bool closed = form.FormClose();
-        const QByteArray message = reports.join(u'\n').toUtf8();
+        const QByteArray message = errors.reports.join(u'\n').toUtf8();
         [[maybe_unused]] const auto written = write(channel[1], message.data(), message.size());
         _exit(closed ? 0 : 1);
     }
@@ -189,7 +179,8 @@ ChildEnd shutDownInChild(TForm1& form, rlim_t fileSizeLimit, bool killedAtLimit)
 class TestFaults : public QObject {
     Q_OBJECT
 
-    QStringList reports;
+    ErrorRecorder errors;
+    QStringList& reports = errors.reports;
 
     // The three files in the order the shut-down writes them.
     static QStringList storedFiles(const QString& folder) {
@@ -197,10 +188,7 @@ class TestFaults : public QObject {
     }
 
 private slots:
-    void init() {
-        reports.clear();
-        setErrorReporter([this](const QString& message) { reports << message; });
-    }
+    void init() { errors.install(); }
 
     void failedWriteKeepsEarlierFilesAndWindowOpen_data() {
         QTest::addColumn<int>("failing");

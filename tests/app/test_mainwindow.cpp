@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "WebTestMain.h"
 #include "app/Unit1.h"
 #include "color/GammaPanel.h"
@@ -21,13 +22,11 @@ using namespace huevane;
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    QStringList reports;
+    ErrorRecorder errors;
+    QStringList& reports = errors.reports;
 
 private slots:
-    void init() {
-        reports.clear();
-        setErrorReporter([this](const QString& message) { reports << message; });
-    }
+    void init() { errors.install(); }
 
     void opensAtDesignBounds() {
         QTemporaryDir dir;

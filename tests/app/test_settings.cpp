@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "WebTestMain.h"
 #include "app/ExportDialog.h"
 #include "app/SettingsFile.h"
@@ -16,17 +17,6 @@ using namespace huevane;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 const QByteArray firstRunFile = "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=541\r\nHeight=449\r\n"
                                 "[Panel1]\r\nHeight=260\r\n"
                                 "[Panel6]\r\nWidth=66\r\n"
@@ -43,7 +33,8 @@ const QByteArray firstRunFile = "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=541\r\n
 class TestSettings : public QObject {
     Q_OBJECT
 
-    QStringList reports;
+    ErrorRecorder errors;
+    QStringList& reports = errors.reports;
 
     // A shown window on the folder; start-up has run when this returns.
     static std::unique_ptr<TForm1> openWindow(const QString& folder) {
@@ -55,10 +46,7 @@ class TestSettings : public QObject {
     }
 
 private slots:
-    void init() {
-        reports.clear();
-        setErrorReporter([this](const QString& message) { reports << message; });
-    }
+    void init() { errors.install(); }
 
     void firstRunWritesEveryValueInOrder() {
         QTemporaryDir dir;

@@ -1,8 +1,10 @@
 // Long runs of the window's everyday work: the history stays within its cap,
 // large palettes go to their file and back unchanged, language switches
 // leave nothing behind.
+#include "TestFiles.h"
 #include "WebTestMain.h"
 #include "app/SettingsFile.h"
+#include "StartedWindow.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/GridFile.h"
@@ -39,11 +41,6 @@ constexpr int languageSwitches = 100;
 // over ten thousand colors or ticks; a leak of a few hundred bytes per color
 // would pass this limit. (The page's own process is not measured.)
 constexpr qint64 residentGrowthLimit = 4 * 1024 * 1024;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 qint64 residentBytes() {
     QFile statm("/proc/self/statm");
@@ -121,13 +118,11 @@ QString previewValue(TForm1& form, const QString& input) {
 class TestStress : public QObject {
     Q_OBJECT
 
-    QStringList reports;
+    ErrorRecorder errors;
+    QStringList& reports = errors.reports;
 
 private slots:
-    void init() {
-        reports.clear();
-        setErrorReporter([this](const QString& message) { reports << message; });
-    }
+    void init() { errors.install(); }
 
     // Ten thousand colors, every tenth one a color listed a moment ago: the
     // history holds the newest hundred distinct ones, each swatch in its
@@ -136,6 +131,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         TForm1 form(folder);
+        finishStartUp(form);
         QStringList expected;
         const auto add = [&](int i) {
             const TColor color = colorNumber(i % 10 == 9 ? i - 5 : i);
@@ -168,6 +164,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         TForm1 form(folder);
+        finishStartUp(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.Timer1Timer();
@@ -202,6 +199,7 @@ private slots:
         const QByteArray paletteFile = paletteFileOf(expected);
         {
             TForm1 form(folder);
+            finishStartUp(form);
             for (int i = 1; i <= paletteRows; ++i) {
                 form.StringAlignGrid2->insertRow(i);
                 for (int column = 0; column < PaletteCommands::columnCount; ++column)
@@ -212,6 +210,7 @@ private slots:
         QCOMPARE(readAll(folder + PaletteFileName), paletteFile);
 
         TForm1 form(folder);
+        finishStartUp(form);
         QCOMPARE(form.StringAlignGrid2->cells(), expected);
         for (int row = 1; row <= paletteRows; ++row)
             for (int column = 1; column < PaletteCommands::columnCount; ++column) {
@@ -234,6 +233,7 @@ private slots:
         QVERIFY(QFile::copy(languages + "Full.lng", folder + "Deutsch.lng"));
         QVERIFY(QFile::copy(languages + "NoTexts.lng", folder + "Plain.lng"));
         TForm1 form(folder);
+        finishStartUp(form);
         form.EmbeddedWB2->evaluate("document.forms[0].elements['BODY0'].value = '0A0B0C'");
         const qsizetype templateLines = form.previewLines.size();
 

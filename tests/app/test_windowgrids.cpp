@@ -1,4 +1,6 @@
+#include "TestFiles.h"
 #include "WebTestMain.h"
+#include "StartedWindow.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/GridFile.h"
@@ -20,17 +22,6 @@ using namespace huevane;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QStringList historyCodes(const TForm1& form) {
     QStringList codes;
     for (int row = 0; row < form.StringAlignGrid1->rowCount(); ++row)
@@ -43,17 +34,16 @@ QStringList historyCodes(const TForm1& form) {
 class TestWindowGrids : public QObject {
     Q_OBJECT
 
-    QStringList reports;
+    ErrorRecorder errors;
+    QStringList& reports = errors.reports;
 
 private slots:
-    void init() {
-        reports.clear();
-        setErrorReporter([this](const QString& message) { reports << message; });
-    }
+    void init() { errors.install(); }
 
     void syncTickListsTheWheelColor() {
         QTemporaryDir dir;
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.Timer1Timer();
@@ -68,6 +58,7 @@ private slots:
         QTemporaryDir dir;
         writeAll(dir.filePath(HistoryFileName), "\tFF0000\t\r\n\t00FF00\t\r\n");
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         form.StringAlignGrid1->selectCell(1, 1);
         emit form.StringAlignGrid1->gridDoubleClicked();
         QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("00FF00"));
@@ -79,6 +70,7 @@ private slots:
     void paletteTakesAndGivesThePreviewColors() {
         QTemporaryDir dir;
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         form.Getpalette1->trigger();
         QCOMPARE(form.StringAlignGrid2->rowCount(), 2);
         const QStringList expected = {"",       "FFD940", "E54C00", "FFBE82", "FFFFFF",
@@ -97,6 +89,7 @@ private slots:
     void pasteThenCopyGoesToClipboardAndHistory() {
         QTemporaryDir dir;
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         SetWheelColor(*form.EmbeddedWB1, "C89664");
         form.StringAlignGrid2->selectCell(2, 0);
         form.PopupMenu1->findChild<QAction*>("Changethiscolor1")->trigger();
@@ -116,6 +109,7 @@ private slots:
         writeAll(dir.filePath(HistoryFileName), history);
         writeAll(dir.filePath(PaletteFileName), palettes);
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         QCOMPARE(reports, QStringList({"'$00000GG' is not a valid integer value",
                                        "'$0ZXY' is not a valid integer value"}));
         // The codes around the bad one still have their colors.
@@ -135,6 +129,7 @@ private slots:
             history += "\t" + QByteArray::number(0x100000 + i, 16).toUpper() + "\t\r\n";
         writeAll(dir.filePath(HistoryFileName), history);
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         QCOMPARE(form.StringAlignGrid1->rowCount(), 100);
         QCOMPARE(form.StringAlignGrid1->columnWidth(1), 60);
         QCOMPARE(form.StringAlignGrid2->columnWidth(0), 70);
@@ -146,6 +141,7 @@ private slots:
     void firstStartWritesEmptyGrids() {
         QTemporaryDir dir;
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         QVERIFY(form.FormClose());
         QCOMPARE(readAll(dir.filePath(HistoryFileName)), QByteArray("\t\t\r\n"));
         QCOMPARE(readAll(dir.filePath(PaletteFileName)), QByteArray(10, '\t') + "\r\n");
@@ -156,6 +152,7 @@ private slots:
         const QByteArray history = "\tFF0000\t\r\n";
         writeAll(dir.filePath(HistoryFileName), history);
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QDir(dir.path()).mkdir(PaletteFileName));
@@ -175,6 +172,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(HistoryFileName));
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports[0].contains(dir.filePath(HistoryFileName)));
         QVERIFY(form.FormClose());

@@ -1,5 +1,7 @@
+#include "TestFiles.h"
 #include "WebTestMain.h"
 #include "app/SettingsFile.h"
+#include "StartedWindow.h"
 #include "app/Unit1.h"
 #include "pages/PageBridge.h"
 #include "pages/WebEngineBrowser.h"
@@ -40,11 +42,6 @@ QString headerText(TForm1& form) {
     return form.EmbeddedWB2->evaluate("document.getElementById('HEADER0').textContent").toString();
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Answers the save dialog in place of the user.
 class AnsweringDialog : public ExportFileDialog {
 public:
@@ -61,13 +58,11 @@ public:
 class TestWindowLanguage : public QObject {
     Q_OBJECT
 
-    QStringList reports;
+    ErrorRecorder errors;
+    QStringList& reports = errors.reports;
 
 private slots:
-    void init() {
-        reports.clear();
-        setErrorReporter([this](const QString& message) { reports << message; });
-    }
+    void init() { errors.install(); }
 
     void menuListsLanguageFilesAndMarksTheCurrentOne() {
         QTemporaryDir dir;
@@ -80,6 +75,7 @@ private slots:
         settings.close();
 
         TForm1 form(folder);
+        finishStartUp(form);
         QCOMPARE(itemCaptions(form), QStringList({"deutsch", "English"}));
         QVERIFY(item(form, "English")->isChecked());
         QVERIFY(!item(form, "deutsch")->isChecked());
@@ -98,6 +94,7 @@ private slots:
         copyFixture("Full.lng", folder, "Full.lng");
         copyFixture("NoTexts.lng", folder, "NoTexts.lng");
         TForm1 form(folder);
+        finishStartUp(form);
         form.previewScheme.codes[0] = "0A0B0C";
         SetColorsToWeb2(*form.EmbeddedWB2, form.previewScheme);
 
@@ -140,6 +137,7 @@ private slots:
         const QString folder = dir.path() + "/";
         copyFixture("Full.lng", folder, "R&D.lng");
         TForm1 form(folder);
+        finishStartUp(form);
         QCOMPARE(itemCaptions(form), QStringList({"R&D"}));
         item(form, "R&D")->trigger();
         QCOMPARE(form.currentLangFile, QString());
@@ -151,6 +149,7 @@ private slots:
         const QString folder = dir.path() + "/";
         copyFixture("NoTexts.lng", folder, "Language.lng");
         TForm1 form(folder);
+        finishStartUp(form);
         emit form.language1->aboutToShow();
         QCOMPARE(form.currentLangFile, QString("Language.lng"));
         QCOMPARE(form.RxLabel2->text(), QString("Historie"));
@@ -160,6 +159,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         TForm1 form(folder);
+        finishStartUp(form);
         AnsweringDialog dialog;
         form.exportDialog = &dialog;
 
@@ -188,6 +188,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         TForm1 form(folder);
+        finishStartUp(form);
         AnsweringDialog dialog;
         form.exportDialog = &dialog;
         form.EmbeddedWB2->evaluate("document.forms[0].elements['BODY0'].value = '123ABC'");

@@ -1,4 +1,6 @@
+#include "TestFiles.h"
 #include "WebTestMain.h"
+#include "StartedWindow.h"
 #include "app/Unit1.h"
 #include "pages/PageBridge.h"
 #include "pages/PreviewScheme.h"
@@ -27,15 +29,16 @@ QString pickColor(TForm1& form) {
 class TestWindowPages : public QObject {
     Q_OBJECT
 
-    QStringList reports;
+    ErrorRecorder errors;
+    QStringList& reports = errors.reports;
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
 
 private slots:
     void init() {
-        reports.clear();
-        setErrorReporter([this](const QString& message) { reports << message; });
+        errors.install();
         form = std::make_unique<TForm1>(dir.path() + "/");
+        finishStartUp(*form);
     }
 
     void cleanup() {
@@ -52,8 +55,6 @@ private slots:
         QCOMPARE(shown, PreviewScheme::defaults());
         QCOMPARE(text(*form->EmbeddedWB2, "getComputedStyle(document.body).backgroundColor"),
                  QString("rgb(255, 217, 64)"));
-        QVERIFY(form->Timer2->isActive());
-        QVERIFY(form->Timer4->isActive());
         QVERIFY(reports.isEmpty());
     }
 

@@ -1,4 +1,6 @@
+#include "TestFiles.h"
 #include "WebTestMain.h"
+#include "StartedWindow.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/History.h"
@@ -39,17 +41,16 @@ QString topOfHistory(const TForm1& form) {
 class TestWindowSources : public QObject {
     Q_OBJECT
 
-    QStringList reports;
+    ErrorRecorder errors;
+    QStringList& reports = errors.reports;
     QTemporaryDir dir;
 
 private slots:
-    void init() {
-        reports.clear();
-        setErrorReporter([this](const QString& message) { reports << message; });
-    }
+    void init() { errors.install(); }
 
     void gammaPanelColorBecomesCurrent() {
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         emit form.JvGammaPanel1->colorChanged(rgbColor(0x12, 0x34, 0x56), clWhite);
         QCOMPARE(GetWheelColor(*form.EmbeddedWB1), QString("123456"));
         QCOMPARE(topOfHistory(form), QString("123456"));
@@ -58,6 +59,7 @@ private slots:
 
     void colorDialogFromMenuAndButton() {
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         AnsweringColorDialog dialog;
         form.colorAsker = &dialog;
         dialog.answer = rgbColor(0xC8, 0x96, 0x64);
@@ -81,6 +83,7 @@ private slots:
 
     void eyedropperClosedAtOnceGivesBlack() {
         TForm1 form(dir.path() + "/");
+        finishStartUp(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.OKBottomDlg->setApplicationActiveCheck([] { return false; });

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/ErrorReport.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTest>
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Creates or replaces a file with exactly these bytes.
+inline void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Collects what the default error report would have shown, from install() on.
+struct ErrorRecorder {
+    QStringList reports;
+    void install() {
+        reports.clear();
+        huevane::setErrorReporter([this](const QString& message) { reports << message; });
+    }
+};
