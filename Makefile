@@ -4,7 +4,7 @@ JOBS ?= 2
 ROOT := $(shell id -u)
 HEADLESS_ENV := QT_QPA_PLATFORM=offscreen $(if $(filter 0,$(ROOT)),QTWEBENGINE_DISABLE_SANDBOX=1,)
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test bench format clean test-asan fuzz
 
 all: build
 
@@ -24,10 +24,29 @@ run: build
 test: build
 	cd $(BUILD_DIR) && $(HEADLESS_ENV) ctest --output-on-failure -j$(JOBS)
 
+# The tests that do not start the web engine, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (preset "asan"): only their targets are built.
+test-asan: deps
+	cmake --preset asan
+	cmake --build build-asan -j$(JOBS) --target \
+	  $$(cd build-asan && ctest -N -LE webengine | sed -n 's/^ *Test *#[0-9]*: *//p')
+	ctest --preset asan -j$(JOBS)
+
+# The libFuzzer targets (clang), each run for FUZZ_SECONDS over its seed corpus
+# fuzz/corpus/<target>, JOBS at a time (fuzz/run).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j$(JOBS)
+	fuzz/run $(FUZZ_SECONDS) $(JOBS)
+
 bench: deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DHUEVANE_BENCH=ON -DHUEVANE_TESTS=OFF
 	cmake --build $(BUILD_DIR)-bench -j$(JOBS)
-	@for b in $(BUILD_DIR)-bench/bench/bench_*; do echo "== $$b"; $(HEADLESS_ENV) $$b || exit 1; done
+	@for b in $(BUILD_DIR)-bench/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  echo "== $$b"; $(HEADLESS_ENV) $$b || exit 1; \
+	done
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

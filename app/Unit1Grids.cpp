@@ -75,29 +75,23 @@ void TForm1::createGridCommands() {
 
 void TForm1::loadHistoryFile() {
     StringAlignGrid1->setColumnWidth(HistoryList::codeColumn, historyCodeWidthAtStart);
+    // A file that cannot be loaded is kept as it is at shut-down: the grid
+    // that stands in for it would hold less.
+    historyFileUnreadable = true;
+    const bool loaded = loadGridFromFile(*StringAlignGrid1, historyFilePath(), HistoryRowLimit);
     historyFileUnreadable = false;
-    try {
-        if (loadGridFromFile(*StringAlignGrid1, historyFilePath(), HistoryRowLimit))
-            history->colorSwatchesFromCodes();
-    } catch (...) {
-        historyFileUnreadable =
-            !QFileInfo(historyFilePath()).isReadable() || QFileInfo(historyFilePath()).isDir();
-        throw;
-    }
+    if (loaded)
+        history->colorSwatchesFromCodes();
 }
 
 void TForm1::loadPaletteFile() {
     StringAlignGrid2->setDefaultColumnWidth(paletteColumnWidth);
     StringAlignGrid2->setColumnWidth(0, paletteNameWidth);
+    paletteFileUnreadable = true;
+    const bool loaded = loadGridFromFile(*StringAlignGrid2, paletteFilePath());
     paletteFileUnreadable = false;
-    try {
-        if (loadGridFromFile(*StringAlignGrid2, paletteFilePath()))
-            palette->colorCellsFromCodes();
-    } catch (...) {
-        paletteFileUnreadable =
-            !QFileInfo(paletteFilePath()).isReadable() || QFileInfo(paletteFilePath()).isDir();
-        throw;
-    }
+    if (loaded)
+        palette->colorCellsFromCodes();
 }
 
 void TForm1::saveGridFile(const ColorGrid& grid, const QString& path, bool unreadableAtStart) {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace huevane {
 
@@ -57,8 +58,20 @@ QList<QStringList> gridFileLines(const QByteArray& bytes) {
     return lines;
 }
 
-void loadGridBytes(GridCells& grid, const QByteArray& bytes) {
-    const QList<QStringList> lines = gridFileLines(bytes);
+void loadGridBytes(GridCells& grid, const QByteArray& bytes, int rowLimit) {
+    QList<QStringList> lines = gridFileLines(bytes);
+    if (rowLimit >= 0 && lines.size() > rowLimit)
+        lines.resize(rowLimit);
+    // The grid is rectangular: one long line widens every row. A file whose
+    // grid would outgrow any real history or palette is refused whole.
+    qsizetype widest = grid.columnCount;
+    for (const QStringList& fields : lines)
+        widest = std::max(widest, fields.size());
+    const qsizetype rowCount = std::max(grid.rows.size(), lines.size());
+    if (rowCount * widest > GridCellLimit)
+        throw Error(QStringLiteral("A grid of %1 rows and %2 columns is too large to load")
+                        .arg(rowCount)
+                        .arg(widest));
     for (qsizetype r = 0; r < lines.size(); ++r) {
         if (r >= grid.rows.size())
             grid.rows.append(QStringList(grid.columnCount, QString()));
@@ -81,7 +94,7 @@ void saveGridFile(const QString& path, const GridCells& grid) {
     WriteFileOrThrow(path, gridFileBytes(grid));
 }
 
-bool loadGridFile(const QString& path, GridCells& grid) {
+bool loadGridFile(const QString& path, GridCells& grid, int rowLimit) {
     if (!QFileInfo::exists(path))
         return false;
     QFile file(path);
@@ -90,7 +103,11 @@ bool loadGridFile(const QString& path, GridCells& grid) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
-    loadGridBytes(grid, bytes);
+    try {
+        loadGridBytes(grid, bytes, rowLimit);
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("Cannot load file \"%1\". %2").arg(path, error.message()));
+    }
     return true;
 }
 

@@ -14,6 +14,10 @@ inline constexpr char PaletteFileName[] = "huevane_palette.ini";
 // The history keeps at most this many rows after loading.
 inline constexpr int HistoryRowLimit = 100;
 
+// The most cells a loaded grid may have (a palette of a thousand rows has ten
+// thousand): a larger one would only exhaust memory.
+inline constexpr qsizetype GridCellLimit = 2'000'000;
+
 // The cell texts of a grid: every row holds columnCount cells.
 struct GridCells {
     int columnCount = 0;
@@ -37,8 +41,11 @@ QList<QStringList> gridFileLines(const QByteArray& bytes);
 
 // Puts the lines of a grid file into the grid: line r goes to row r and field c
 // to column c, adding rows and columns where the grid is too small. Rows,
-// columns and cells that no field reaches keep what they hold.
-void loadGridBytes(GridCells& grid, const QByteArray& bytes);
+// columns and cells that no field reaches keep what they hold. Raises an
+// Error, leaving the grid as it was, when the result would have more than
+// GridCellLimit cells.
+// Only the first rowLimit lines are read when rowLimit is not negative.
+void loadGridBytes(GridCells& grid, const QByteArray& bytes, int rowLimit = -1);
 
 // Writes the grid file atomically; raises an Error with the path and the
 // system's reason when it cannot be created or written.
@@ -47,7 +54,7 @@ void saveGridFile(const QString& path, const GridCells& grid);
 // Loads the file into the grid and returns true; returns false and leaves the
 // grid alone when there is no file. Raises an Error with the path and the
 // system's reason when the file exists but cannot be read.
-bool loadGridFile(const QString& path, GridCells& grid);
+bool loadGridFile(const QString& path, GridCells& grid, int rowLimit = -1);
 
 // Drops the rows after the first count.
 void keepFirstRows(GridCells& grid, int count);

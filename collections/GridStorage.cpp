@@ -7,7 +7,7 @@ namespace huevane {
 
 bool loadGridFromFile(ColorGrid& grid, const QString& path, int rowLimit) {
     GridCells cells{grid.columnCount(), grid.cells()};
-    if (!loadGridFile(path, cells))
+    if (!loadGridFile(path, cells, rowLimit))
         return false;
     if (rowLimit >= 0)
         keepFirstRows(cells, rowLimit);

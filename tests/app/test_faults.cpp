@@ -80,9 +80,7 @@ QByteArray paletteOfRows(int rows) {
 // of the given columns, cut to rowLimit rows when that is not negative.
 GridCells readableCells(const QByteArray& bytes, int columnCount, int rowLimit = -1) {
     GridCells cells = blankGrid(1, columnCount);
-    loadGridBytes(cells, bytes);
-    if (rowLimit >= 0)
-        keepFirstRows(cells, rowLimit);
+    loadGridBytes(cells, bytes, rowLimit);
     return cells;
 }
 

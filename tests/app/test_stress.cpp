@@ -1,10 +1,10 @@
 // Long runs of the window's everyday work: the history stays within its cap,
 // large palettes go to their file and back unchanged, language switches
 // leave nothing behind.
+#include "StartedWindow.h"
 #include "TestFiles.h"
 #include "WebTestMain.h"
 #include "app/SettingsFile.h"
-#include "StartedWindow.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/GridFile.h"

@@ -1,6 +1,6 @@
+#include "StartedWindow.h"
 #include "TestFiles.h"
 #include "WebTestMain.h"
-#include "StartedWindow.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/GridFile.h"
@@ -166,6 +166,18 @@ private slots:
         QVERIFY(QDir(dir.path()).rmdir(PaletteFileName));
         QVERIFY(form.close());
         QVERIFY(QFile::exists(dir.filePath(PaletteFileName)));
+    }
+
+    void gridFileTooLargeToLoadIsKept() {
+        QTemporaryDir dir;
+        const QByteArray palettes = QByteArray(20000, '\n') + QByteArray(20000, '\t');
+        writeAll(dir.filePath(PaletteFileName), palettes);
+        TForm1 form(dir.path() + "/");
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains("too large"));
+        QCOMPARE(form.StringAlignGrid2->rowCount(), 1);
+        QVERIFY(form.FormClose());
+        QCOMPARE(readAll(dir.filePath(PaletteFileName)), palettes);
     }
 
     void unreadableGridFileIsNotReplaced() {

@@ -1,7 +1,7 @@
+#include "StartedWindow.h"
 #include "TestFiles.h"
 #include "WebTestMain.h"
 #include "app/SettingsFile.h"
-#include "StartedWindow.h"
 #include "app/Unit1.h"
 #include "pages/PageBridge.h"
 #include "pages/WebEngineBrowser.h"

@@ -1,6 +1,6 @@
+#include "StartedWindow.h"
 #include "TestFiles.h"
 #include "WebTestMain.h"
-#include "StartedWindow.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/History.h"

@@ -239,6 +239,31 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{HistoryFileName});
     }
+
+    // One wide line after many short ones would widen every row: such a grid
+    // is refused whole instead of exhausting memory.
+    void hugeGridIsRefused() {
+        GridCells grid = blankGrid(1, 2);
+        grid.rows[0] = QStringList{"", "FF0000"};
+        const GridCells before = grid;
+        const QByteArray bytes = QByteArray(20000, '\n') + QByteArray(20000, '\t');
+        try {
+            loadGridBytes(grid, bytes);
+            QFAIL("no error raised");
+        } catch (const Error& error) {
+            QCOMPARE(error.message(),
+                     QString("A grid of 20001 rows and 20000 columns is too large to load"));
+        }
+        QCOMPARE(grid, before);
+
+        // A palette of a thousand rows is far below the limit.
+        QByteArray palette;
+        for (int i = 0; i < 1000; ++i)
+            palette += "p\t" + QByteArray("FFD940\t").repeated(9) + "\r\n";
+        GridCells loaded = blankGrid(1, 10);
+        loadGridBytes(loaded, palette);
+        QCOMPARE(loaded.rows.size(), 1000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGridFiles)

@@ -93,8 +93,10 @@ private slots:
         dialog.Frame21->setScreenAccess(screen.access());
         QTimer pressEscWhenCaptionChanges;
         connect(&pressEscWhenCaptionChanges, &QTimer::timeout, &dialog, [&] {
-            if (dialog.windowTitle() != QStringLiteral("Пипетка"))
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            // The next round tries again while no widget has the focus yet.
+            QWidget* focused = QApplication::focusWidget();
+            if (focused && dialog.windowTitle() != QStringLiteral("Пипетка"))
+                QTest::keyClick(focused, Qt::Key_Escape);
         });
         whileOpen(dialog, main, [&] { pressEscWhenCaptionChanges.start(10); });
 
