@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collections/GridFile.h"
 #include "color/ColorValues.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ public:
     static constexpr int columnCount = 2;
     static constexpr int swatchColumn = 0;
     static constexpr int codeColumn = 1;
-    static constexpr int maxEntries = 100;
+    static constexpr int maxEntries = HistoryRowLimit;
     static constexpr int startCodeWidth = 60;
     static constexpr int codeWidth = 55;
 
