@@ -6,6 +6,7 @@
 #include "pages/PreviewScheme.h"
 #include "support/ProfileFile.h"
 #include "support/TextCodec.h"
+#include "support/TextLines.h"
 
 #include <QFile>
 #include <QList>
@@ -78,26 +79,10 @@ QString storedValue(const QString& written) {
     return written;
 }
 
-struct Line {
-    QString text;
-    QString end;
-};
+using Line = TextLine;
 
 QList<Line> linesOf(const QString& text) {
-    QList<Line> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        qsizetype next = end;
-        if (next < text.size())
-            next +=
-                text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
-        lines.append({text.mid(start, end - start), text.mid(end, next - end)});
-        start = next;
-    }
-    return lines;
+    return splitLinesKeepingEnds(text);
 }
 
 bool isKeyLine(const QString& line, const QString& key, const QString& value) {

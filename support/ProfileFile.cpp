@@ -117,18 +117,7 @@ ProfileFile::ProfileFile(const QString& path) : m_path(path) {
     if (bytes.startsWith(Utf8Bom) && !text.startsWith(fromWindows1251(Utf8Bom)))
         m_bom = Utf8Bom;
 
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        qsizetype next = end;
-        if (next < text.size())
-            next +=
-                text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
-        m_lines.append({text.mid(start, end - start), text.mid(end, next - end)});
-        start = next;
-    }
+    m_lines = splitLinesKeepingEnds(text);
 }
 
 qsizetype ProfileFile::findSection(const QString& section) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TextLines.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -57,10 +59,7 @@ public:
     void save(const QString& failureMessage = QString::fromLatin1(UnableToWrite)) const;
 
 private:
-    struct Line {
-        QString text;
-        QString end; // "\r\n", "\n", "\r", or empty for a last line without one
-    };
+    using Line = TextLine;
 
     // Index of the first header of the section, or -1.
     qsizetype findSection(const QString& section) const;
