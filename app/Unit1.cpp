@@ -40,7 +40,9 @@ constexpr int pageRetryMs = 10;
 } // namespace
 
 TForm1::TForm1(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), folder(programFolder) {
+    : QMainWindow(parent),
+      historyFile(programFolder + QLatin1String(HistoryFileName), HistoryRowLimit),
+      paletteFile(programFolder + QLatin1String(PaletteFileName)), folder(programFolder) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QLatin1String(windowCaption));
     setFocusPolicy(Qt::StrongFocus);
@@ -203,10 +205,8 @@ std::vector<TForm1::Step> TForm1::startUpSteps() {
 
 std::vector<TForm1::Step> TForm1::shutDownSteps() {
     return {
-        {"save the history file",
-         [this] { saveGridFile(*StringAlignGrid1, historyFilePath(), historyFileUnreadable); }},
-        {"save the palette file",
-         [this] { saveGridFile(*StringAlignGrid2, paletteFilePath(), paletteFileUnreadable); }},
+        {"save the history file", [this] { historyFile.save(*StringAlignGrid1); }},
+        {"save the palette file", [this] { paletteFile.save(*StringAlignGrid2); }},
         {"write the settings file", [this] { writeSettings(*this); }},
     };
 }

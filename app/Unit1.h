@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collections/GridStorage.h"
 #include "color/ColorValues.h"
 #include "pages/HtmlExport.h"
 #include "pages/PreviewScheme.h"
@@ -128,8 +129,8 @@ public:
     std::unique_ptr<PaletteCommands> palette;
 
     // Where the grids are kept.
-    QString historyFilePath() const;
-    QString paletteFilePath() const;
+    GridFileStore historyFile;
+    GridFileStore paletteFile;
 
     // Handlers.
     void FormCreate();
@@ -180,7 +181,6 @@ private:
     void createGridCommands();
     void loadHistoryFile();
     void loadPaletteFile();
-    void saveGridFile(const ColorGrid& grid, const QString& path, bool unreadableAtStart);
     void connectHandlers();
     std::vector<Step> startUpSteps();
     std::vector<Step> shutDownSteps();
@@ -193,10 +193,6 @@ private:
     std::unique_ptr<SupportBanner> banner;
     std::array<int, 3> requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths
     bool shownOnce = false;
-    // A grid file that could not be read at start-up is not replaced at
-    // shut-down, so it is never lost to the empty grid that took its place.
-    bool historyFileUnreadable = false;
-    bool paletteFileUnreadable = false;
     QSize frameExtra; // outer size minus inner size, known once shown
     QRect pendingOuterBounds;
     bool closing = false;

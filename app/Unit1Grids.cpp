@@ -10,7 +10,6 @@
 #include "support/ErrorReport.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 
 namespace huevane {
@@ -20,13 +19,6 @@ constexpr int historyCodeWidthAtStart = 60;
 constexpr int paletteColumnWidth = 30;
 constexpr int paletteNameWidth = 70;
 } // namespace
-
-QString TForm1::historyFilePath() const {
-    return folder + QLatin1String(HistoryFileName);
-}
-QString TForm1::paletteFilePath() const {
-    return folder + QLatin1String(PaletteFileName);
-}
 
 void TForm1::createGridCommands() {
     const auto setWheelColor = [this](const QString& code) { SetWheelColor(*EmbeddedWB1, code); };
@@ -75,29 +67,15 @@ void TForm1::createGridCommands() {
 
 void TForm1::loadHistoryFile() {
     StringAlignGrid1->setColumnWidth(HistoryList::codeColumn, historyCodeWidthAtStart);
-    // A file that cannot be loaded is kept as it is at shut-down: the grid
-    // that stands in for it would hold less.
-    historyFileUnreadable = true;
-    const bool loaded = loadGridFromFile(*StringAlignGrid1, historyFilePath(), HistoryRowLimit);
-    historyFileUnreadable = false;
-    if (loaded)
+    if (historyFile.load(*StringAlignGrid1))
         history->colorSwatchesFromCodes();
 }
 
 void TForm1::loadPaletteFile() {
     StringAlignGrid2->setDefaultColumnWidth(paletteColumnWidth);
     StringAlignGrid2->setColumnWidth(0, paletteNameWidth);
-    paletteFileUnreadable = true;
-    const bool loaded = loadGridFromFile(*StringAlignGrid2, paletteFilePath());
-    paletteFileUnreadable = false;
-    if (loaded)
+    if (paletteFile.load(*StringAlignGrid2))
         palette->colorCellsFromCodes();
-}
-
-void TForm1::saveGridFile(const ColorGrid& grid, const QString& path, bool unreadableAtStart) {
-    if (unreadableAtStart && QFileInfo::exists(path))
-        return;
-    saveGridToFile(grid, path);
 }
 
 } // namespace huevane

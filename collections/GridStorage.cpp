@@ -3,20 +3,29 @@
 #include "collections/ColorGrid.h"
 #include "collections/GridFile.h"
 
+#include <QFileInfo>
+#include <utility>
+
 namespace huevane {
 
-bool loadGridFromFile(ColorGrid& grid, const QString& path, int rowLimit) {
-    GridCells cells{grid.columnCount(), grid.cells()};
-    if (!loadGridFile(path, cells, rowLimit))
-        return false;
-    if (rowLimit >= 0)
-        keepFirstRows(cells, rowLimit);
-    grid.setCells(cells.columnCount, cells.rows);
-    return true;
+GridFileStore::GridFileStore(QString path, int rowLimit)
+    : path_(std::move(path)), rowLimit_(rowLimit) {
 }
 
-void saveGridToFile(const ColorGrid& grid, const QString& path) {
-    saveGridFile(path, GridCells{grid.columnCount(), grid.cells()});
+bool GridFileStore::load(ColorGrid& grid) {
+    GridCells cells{grid.columnCount(), grid.cells()};
+    loadFailed_ = true;
+    const bool found = loadGridFile(path_, cells, rowLimit_);
+    loadFailed_ = false;
+    if (found)
+        grid.setCells(cells.columnCount, cells.rows);
+    return found;
+}
+
+void GridFileStore::save(const ColorGrid& grid) const {
+    if (loadFailed_ && QFileInfo::exists(path_))
+        return;
+    saveGridFile(path_, GridCells{grid.columnCount(), grid.cells()});
 }
 
 } // namespace huevane

@@ -6,13 +6,29 @@ namespace huevane {
 
 class ColorGrid;
 
-// Loads a grid file into the grid, keeping at most rowLimit rows (no limit
-// when negative). A missing file leaves the grid as it is and returns false;
-// a file that cannot be read raises an Error naming it.
-bool loadGridFromFile(ColorGrid& grid, const QString& path, int rowLimit = -1);
+// The file a grid is kept in: loaded at start-up, saved at shut-down. A file
+// that exists but could not be loaded is left as it is by save(), so the grid
+// that stood in for it, holding less, never replaces it.
+class GridFileStore {
+public:
+    // rowLimit: the most rows a load keeps (no limit when negative).
+    explicit GridFileStore(QString path, int rowLimit = -1);
 
-// Writes every cell text of the grid to the file, which stays whole when the
-// write fails (an Error names the file and the reason).
-void saveGridToFile(const ColorGrid& grid, const QString& path);
+    const QString& path() const { return path_; }
+
+    // Loads the file into the grid. A missing file leaves the grid as it is and
+    // returns false; a file that cannot be read or is too large raises an
+    // Error naming it.
+    bool load(ColorGrid& grid);
+
+    // Writes every cell text of the grid; the old file stays whole when the
+    // write fails (an Error names the file and the reason).
+    void save(const ColorGrid& grid) const;
+
+private:
+    QString path_;
+    int rowLimit_;
+    bool loadFailed_ = false;
+};
 
 } // namespace huevane
