@@ -88,6 +88,8 @@ void loadGridBytes(GridCells& grid, const QByteArray& bytes, int rowLimit) {
             row[c] = fields[c];
         }
     }
+    if (rowLimit >= 0 && grid.rows.size() > rowLimit)
+        grid.rows.resize(rowLimit);
 }
 
 void saveGridFile(const QString& path, const GridCells& grid) {
@@ -109,11 +111,6 @@ bool loadGridFile(const QString& path, GridCells& grid, int rowLimit) {
         throw Error(QStringLiteral("Cannot load file \"%1\". %2").arg(path, error.message()));
     }
     return true;
-}
-
-void keepFirstRows(GridCells& grid, int count) {
-    if (grid.rows.size() > count)
-        grid.rows.resize(qMax(count, 0));
 }
 
 } // namespace huevane

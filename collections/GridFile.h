@@ -44,7 +44,8 @@ QList<QStringList> gridFileLines(const QByteArray& bytes);
 // columns and cells that no field reaches keep what they hold. Raises an
 // Error, leaving the grid as it was, when the result would have more than
 // GridCellLimit cells.
-// Only the first rowLimit lines are read when rowLimit is not negative.
+// When rowLimit is not negative, only the first rowLimit lines are read and
+// the grid keeps at most rowLimit rows.
 void loadGridBytes(GridCells& grid, const QByteArray& bytes, int rowLimit = -1);
 
 // Writes the grid file atomically; raises an Error with the path and the
@@ -55,8 +56,5 @@ void saveGridFile(const QString& path, const GridCells& grid);
 // grid alone when there is no file. Raises an Error with the path and the
 // system's reason when the file exists but cannot be read.
 bool loadGridFile(const QString& path, GridCells& grid, int rowLimit = -1);
-
-// Drops the rows after the first count.
-void keepFirstRows(GridCells& grid, int count);
 
 } // namespace huevane

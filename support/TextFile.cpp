@@ -22,10 +22,6 @@ bool WriteTextFile(const QString& path, const QByteArray& bytes, QString* errorT
     return written;
 }
 
-bool WriteTextFile(const QString& path, const QString& text, QString* errorText) {
-    return WriteTextFile(path, text.toUtf8(), errorText);
-}
-
 void WriteFileOrThrow(const QString& path, const QByteArray& bytes) {
     QString reason;
     if (!WriteTextFile(path, bytes, &reason))

@@ -11,9 +11,6 @@ namespace huevane {
 // holds the system's reason.
 bool WriteTextFile(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
 
-// As above, for a text written as UTF-8.
-bool WriteTextFile(const QString& path, const QString& text, QString* errorText = nullptr);
-
 // Writes the file or raises an Error naming the path and the system's reason.
 void WriteFileOrThrow(const QString& path, const QByteArray& bytes);
 

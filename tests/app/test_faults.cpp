@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -84,6 +85,13 @@ GridCells readableCells(const QByteArray& bytes, int columnCount, int rowLimit =
     return cells;
 }
 
+// Fills the grids with a history of 100 rows and a palette of 1000 rows, so
+// that the shut-down has new files to write.
+void giveGridsNewContent(TForm1& form, const QByteArray& newHistory) {
+    form.StringAlignGrid1->setCells(2, readableCells(newHistory, 2).rows);
+    form.StringAlignGrid2->setCells(10, readableCells(paletteOfRows(1000), 10).rows);
+}
+
 QStringList textLines(const QByteArray& bytes) {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     return decodeText(bytes).split(lineEnd);
@@ -120,6 +128,15 @@ const QByteArray goodSettings = "[DefColors]\r\nBODY0=102030\r\n"
 const QByteArray goodHistory = "\t3366FF\t\r\n\tFF0000\t\r\n";
 const QByteArray goodPalette =
     "Mine\tFFD940\tE54C00\tFFBE82\tFFFFFF\t000000\tFFFFFF\tB33300\tB33300\t000000\t\r\n";
+
+// The three stored files as they are before each fault, in the order of
+// the shut-down that writes them.
+const std::array<QByteArray, 3> oldFiles = {goodHistory, goodPalette, goodSettings};
+
+void writeOldFiles(const QStringList& paths) {
+    for (std::size_t i = 0; i < oldFiles.size(); ++i)
+        writeAll(paths[static_cast<qsizetype>(i)], oldFiles[i]);
+}
 
 QByteArray goodLanguage() {
     return readAll(QString(HUEVANE_FIXTURES) + "/languages/Full.lng");
@@ -202,9 +219,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         const QStringList paths = storedFiles(folder);
-        const QByteArray oldFiles[] = {goodHistory, goodPalette, goodSettings};
-        for (int i = 0; i < 3; ++i)
-            writeAll(paths[i], oldFiles[i]);
+        writeOldFiles(paths);
 
         TForm1 form(folder);
         form.show();
@@ -261,14 +276,11 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         const QStringList paths = storedFiles(folder);
-        const QByteArray oldFiles[] = {goodHistory, goodPalette, goodSettings};
-        for (int i = 0; i < 3; ++i)
-            writeAll(paths[i], oldFiles[i]);
+        writeOldFiles(paths);
 
         TForm1 form(folder);
         const QByteArray newHistory = historyOfRows(HistoryList::maxEntries);
-        form.StringAlignGrid1->setCells(2, readableCells(newHistory, 2).rows);
-        form.StringAlignGrid2->setCells(10, readableCells(paletteOfRows(1000), 10).rows);
+        giveGridsNewContent(form, newHistory);
 
         const ChildEnd end = shutDownInChild(form, rlim_t(fileSizeLimit), false);
         QVERIFY(!end.closed);
@@ -302,14 +314,11 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         const QStringList paths = storedFiles(folder);
-        const QByteArray oldFiles[] = {goodHistory, goodPalette, goodSettings};
-        for (int i = 0; i < 3; ++i)
-            writeAll(paths[i], oldFiles[i]);
+        writeOldFiles(paths);
         const QByteArray newHistory = historyOfRows(HistoryList::maxEntries);
         {
             TForm1 form(folder);
-            form.StringAlignGrid1->setCells(2, readableCells(newHistory, 2).rows);
-            form.StringAlignGrid2->setCells(10, readableCells(paletteOfRows(1000), 10).rows);
+            giveGridsNewContent(form, newHistory);
             const ChildEnd end = shutDownInChild(form, rlim_t(fileSizeLimit), true);
             QCOMPARE(end.signal, SIGXFSZ);
             QVERIFY(end.reports.isEmpty());

@@ -169,17 +169,18 @@ private slots:
         QByteArray bytes;
         for (int i = 0; i < 150; ++i)
             bytes += "\t" + QByteArray::number(i) + "\t\r\n";
+        GridCells all = blankGrid(1, 2);
+        loadGridBytes(all, bytes);
+        QCOMPARE(all.rows.size(), 150);
         GridCells cells = blankGrid(1, 2);
-        loadGridBytes(cells, bytes);
-        QCOMPARE(cells.rows.size(), 150);
-        keepFirstRows(cells, HistoryRowLimit);
+        loadGridBytes(cells, bytes, HistoryRowLimit);
         QCOMPARE(cells.rows.size(), 100);
         QCOMPARE(cells.rows.first(), (QStringList{"", "0"}));
         QCOMPARE(cells.rows.last(), (QStringList{"", "99"}));
         QCOMPARE(gridFileBytes(cells).count("\r\n"), 100);
 
         GridCells small = blankGrid(3, 2);
-        keepFirstRows(small, HistoryRowLimit);
+        loadGridBytes(small, QByteArray(), HistoryRowLimit);
         QCOMPARE(small, blankGrid(3, 2));
     }
 
