@@ -2,6 +2,7 @@
 
 #include "app/ErrorBox.h"
 #include "app/Unit1.h"
+#include "pages/EngineSetup.h"
 #include "support/ProgramPaths.h"
 
 #include <QApplication>
@@ -9,8 +10,7 @@
 namespace huevane {
 
 int runApplication(int argc, char* argv[]) {
-    // Qt WebEngine needs shared OpenGL contexts set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Huevane"));
     installErrorBox();

@@ -302,10 +302,10 @@ void TForm1::Timer1Timer() {
     Timer1->stop();
     // The code box may hold what the user is typing: a text that is no color
     // code yet ("#") is left for a later tick, so the sync never stops.
-    const QString code = GetWheelColor(*EmbeddedWB1);
+    const QString code = syncTickPages.wheelColor(*EmbeddedWB1);
     if (IsConvertibleCode(code)) {
         history->AddToHistoryByText(code);
-        SetPreviewPickColor(*EmbeddedWB2, code);
+        syncTickPages.setPreviewPickColor(*EmbeddedWB2, code);
     }
     Timer1->start();
 }

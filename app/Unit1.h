@@ -4,6 +4,7 @@
 #include "color/ColorValues.h"
 #include "pages/HtmlExport.h"
 #include "pages/PreviewScheme.h"
+#include "pages/SyncTickPages.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -126,6 +127,7 @@ public:
 
     // The commands of the two grids.
     std::unique_ptr<HistoryList> history;
+    SyncTickPages syncTickPages;
     std::unique_ptr<PaletteCommands> palette;
 
     // Where the grids are kept.

@@ -2,6 +2,7 @@
 // script round trips, and the time from creating the main window to both pages
 // written with the wheel at its start color.
 #include "app/Unit1.h"
+#include "pages/EngineSetup.h"
 #include "pages/PageBridge.h"
 #include "pages/WebEngineBrowser.h"
 
@@ -29,7 +30,7 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareWebEngine();
     QApplication app(argc, argv);
 
     std::vector<double> startTimes;

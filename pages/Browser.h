@@ -27,6 +27,11 @@ public:
     // when the page does not answer in time.
     virtual QVariant evaluate(const QString& script) = 0;
 
+    // A number that changes whenever the page may have changed since it was
+    // last taken: a call into the page, a new document, or user input reaching
+    // the control. While it stays the same, the page holds what it held.
+    virtual quint64 activityCount() const = 0;
+
     // Context-menu hook: called with the kind of place clicked (0 for the page
     // itself); returns true when the menu was handled, so the browser shows none.
     using ContextMenuHook = std::function<bool(int kind)>;

@@ -4,6 +4,7 @@
 #include "support/Error.h"
 #include "support/ErrorReport.h"
 
+#include <QChildEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -40,6 +41,25 @@ int contextMenuKind(const QWebEngineContextMenuRequest* request) {
     return pageItself;
 }
 
+// Events by which the user can change what a page holds.
+bool isUserInput(const QEvent* event) {
+    if (dynamic_cast<const QInputEvent*>(event))
+        return true;
+    switch (event->type()) {
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::ContextMenu:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent)
@@ -68,6 +88,13 @@ QWebEngineProfile* WebEngineBrowser::sharedProfile() {
 WebEngineBrowser::WebEngineBrowser(QWidget* parent)
     : QWebEngineView(parent), browserPage(new BrowserPage(sharedProfile(), this)) {
     setPage(browserPage);
+    installEventFilter(this);
+    for (QObject* child : children())
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    // Loads the program did not start (a link in the page) change it as well.
+    connect(browserPage, &QWebEnginePage::loadStarted, this, [this] { ++activity; });
+    connect(browserPage, &QWebEnginePage::urlChanged, this, [this] { ++activity; });
     auto* settings = browserPage->settings();
     settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
@@ -77,6 +104,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
                 if (status == QWebEnginePage::NormalTerminationStatus)
                     return;
                 rendererDied = true;
+                ++activity;
                 emit pageAnswered();
                 // Written again from the event loop, so the signal never
                 // waits on a page load.
@@ -130,7 +158,20 @@ void WebEngineBrowser::waitFor(const std::function<bool()>& done, const QString&
         throw Error(QStringLiteral("The page did not answer while %1").arg(what));
 }
 
+void WebEngineBrowser::childEvent(QChildEvent* event) {
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    QWebEngineView::childEvent(event);
+}
+
+bool WebEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (isUserInput(event))
+        ++activity;
+    return QWebEngineView::eventFilter(watched, event);
+}
+
 void WebEngineBrowser::loadBlank() {
+    ++activity;
     auto finished = std::make_shared<bool>(false);
     auto connection =
         connect(browserPage, &QWebEnginePage::loadFinished, this, [this, finished](bool) {
@@ -184,6 +225,7 @@ QVariant WebEngineBrowser::evaluate(const QString& script) {
         bool arrived = false;
         QVariant value;
     };
+    ++activity;
     // Shared with the callback, which may come after a time-out.
     auto answer = std::make_shared<Answer>();
     QPointer<WebEngineBrowser> self(this);

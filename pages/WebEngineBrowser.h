@@ -29,6 +29,7 @@ public:
     void write(const QString& text) override;
     QVariant evaluate(const QString& script) override;
     void setContextMenuHook(ContextMenuHook hook) override;
+    quint64 activityCount() const override { return activity; }
 
     // Page alerts go to this handler; by default a modal message box shows them.
     using AlertHandler = std::function<void(const QString& message)>;
@@ -50,6 +51,10 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The view's input goes to a child widget the engine makes; the browser
+    // watches it there for activityCount().
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void waitFor(const std::function<bool()>& done, const QString& what);
@@ -62,6 +67,7 @@ private:
     bool replaceOnNextWrite = false;
     bool rendererDied = false;
     int timeoutMs = 15000;
+    quint64 activity = 0;
 };
 
 // The page of a WebEngineBrowser: hands alerts to the browser's handler and

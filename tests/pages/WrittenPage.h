@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/EngineSetup.h"
 #include "pages/PageBridge.h"
 #include "pages/WebEngineBrowser.h"
 
@@ -79,9 +80,9 @@ inline QString colorCode(const QString& cssColor) {
     return code.toUpper();
 }
 
-// The engine wants its shared OpenGL contexts before the application exists.
+// The engine is set up as the program sets it up, before the application exists.
 template <class Test> int runPageTest(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareWebEngine();
     QApplication app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

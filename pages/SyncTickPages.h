@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pages/Browser.h"
+
+#include <QString>
+
+namespace huevane {
+
+// What the half-second sync tick asks of the two pages, without asking a page
+// for what it cannot have changed. The wheel's "hex" changes only through a
+// call into the wheel page or user input reaching its control, and the
+// preview's "CLR" only through the program. At rest the tick so costs no page
+// round trip, and the preview draws no frame for a value it already holds.
+class SyncTickPages {
+public:
+    // The wheel's color code. It is read from the page while the page may have
+    // changed since the last read, and once more after that, since the effect
+    // of input can reach the page a moment after the input itself.
+    QString wheelColor(Browser& wheel);
+
+    // Puts the code into the preview's "CLR" unless the preview holds it from
+    // the last write, with nothing done to the preview since.
+    void setPreviewPickColor(Browser& preview, const QString& code);
+
+private:
+    static constexpr quint64 never = ~quint64(0);
+    quint64 wheelActivityRead = never;
+    bool wheelSettled = false;
+    QString wheelCode;
+    quint64 previewActivityWritten = never;
+    QString previewCode;
+};
+
+} // namespace huevane
