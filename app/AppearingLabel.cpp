@@ -2,6 +2,7 @@
 
 #include "support/ErrorReport.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace huevane {
@@ -23,6 +24,12 @@ AppearingLabel::AppearingLabel(QWidget* parent) : QLabel(parent) {
 void AppearingLabel::start() {
     stop();
     m_place = geometry();
+    m_picture = QPixmap(m_place.size() * devicePixelRatioF());
+    m_picture.setDevicePixelRatio(devicePixelRatioF());
+    m_picture.fill(Qt::transparent);
+    m_drawingPicture = true;
+    render(&m_picture, QPoint(), QRegion(), {});
+    m_drawingPicture = false;
     m_firstStep = true;
     m_timer.start(firstStepDelayMs);
 }
@@ -46,8 +53,20 @@ void AppearingLabel::step() {
         finish();
 }
 
+void AppearingLabel::paintEvent(QPaintEvent* event) {
+    // While sliding, the label shows the left part of its picture, as the
+    // narrowed label itself would.
+    if (!isAppearing() || m_drawingPicture || m_picture.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
 void AppearingLabel::finish() {
     m_timer.stop();
+    m_picture = QPixmap();
     setGeometry(m_place);
     emit appeared();
 }

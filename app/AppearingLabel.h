@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <QRect>
 #include <QTimer>
 
@@ -42,11 +43,19 @@ public:
 signals:
     void appeared();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void step();
     void finish();
 
     QTimer m_timer;
+    // The label as it looks at its bounds, drawn once per slide: each step
+    // narrows the label, and laying out its text again at every step would
+    // cost far more than the step itself.
+    QPixmap m_picture;
+    bool m_drawingPicture = false;
     QRect m_place;
     bool m_firstStep = true;
 };

@@ -59,7 +59,8 @@ int main(int argc, char* argv[]) {
     form.Timer1->stop();
 
     // Ticks and bare round trips alternate, so that a load elsewhere on the
-    // machine weighs on both alike.
+    // machine weighs on both alike. The round trips also touch both pages, so
+    // every tick here reads the wheel and writes the preview: its full work.
     QElapsedTimer timer;
     qint64 tickNs = 0;
     qint64 tripNs = 0;
@@ -79,5 +80,17 @@ int main(int argc, char* argv[]) {
     std::printf(
         "sync tick: %.0f us; three empty evaluations: %.0f us; ratio %.2f (target <= 1.5)\n", tick,
         trips, tick / trips);
+
+    // With nothing done to the pages between ticks, the tick asks them nothing.
+    form.Timer1Timer();
+    form.Timer1Timer();
+    form.Timer1->stop();
+    timer.start();
+    for (int i = 0; i < rounds; ++i) {
+        form.Timer1Timer();
+        form.Timer1->stop();
+    }
+    std::printf("sync tick at rest: %.1f us\n",
+                static_cast<double>(timer.nsecsElapsed()) / 1000.0 / rounds);
     return 0;
 }

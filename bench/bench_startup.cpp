@@ -5,10 +5,12 @@
 //   - launch to the pages shown: the wheel at 3366FF and the preview's page
 //     background FFD940 on screen (the bare window: its 3366FF page);
 //   - PSS summed over the process tree (smaps_rollup) five seconds in;
-//   - CPU time of the tree over an idle stretch (task schedstat).
-// Options: --runs N (default 5), --idle-start S (default 45, so that the
-// stretch holds the first support banner at 60 s), --idle-seconds S (default
-// 30; 0 skips it), --app-env NAME=VALUE (extra environment, program only).
+//   - CPU time of the tree over two idle stretches (task schedstat): from 5 s,
+//     with the sync tick running, and from 50 s, which also holds the first
+//     showing of the support banner at 60 s with its slide.
+// Options: --runs N (default 5), --idle-seconds S (length of each stretch,
+// default 30; 0 skips them), --app-env NAME=VALUE (extra environment, program
+// only).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -72,7 +74,6 @@ struct QuietSpawn {
 
 struct Options {
     int runs = 5;
-    int idleStartSeconds = 45;
     int idleSeconds = 30;
     std::vector<std::string> programEnv;
 };
@@ -86,8 +87,6 @@ Options parseOptions(int argc, char* argv[]) {
         const std::string value = argv[++i];
         if (arg == "--runs")
             options.runs = std::max(1, std::atoi(value.c_str()));
-        else if (arg == "--idle-start")
-            options.idleStartSeconds = std::max(5, std::atoi(value.c_str()));
         else if (arg == "--idle-seconds")
             options.idleSeconds = std::max(0, std::atoi(value.c_str()));
         else if (arg == "--app-env")
@@ -299,6 +298,7 @@ struct Figures {
     double pss = 0;
     size_t processes = 0;
     double idleCpuMs = -1;
+    double bannerCpuMs = -1;
 };
 
 std::vector<std::string> childEnvironment(const std::string& display,
@@ -381,10 +381,14 @@ Figures launch(XServer& x, const Subject& subject, const Options& options, bool 
     figures.processes = tree.size();
 
     if (measureIdle) {
-        std::this_thread::sleep_until(start + std::chrono::seconds(options.idleStartSeconds));
-        const auto before = threadRunTimes(processTree(pid));
-        std::this_thread::sleep_for(std::chrono::seconds(options.idleSeconds));
-        figures.idleCpuMs = cpuMsBetween(before, threadRunTimes(processTree(pid)));
+        const auto idleStretch = [&](int fromSecond) {
+            std::this_thread::sleep_until(start + std::chrono::seconds(fromSecond));
+            const auto before = threadRunTimes(processTree(pid));
+            std::this_thread::sleep_for(std::chrono::seconds(options.idleSeconds));
+            return cpuMsBetween(before, threadRunTimes(processTree(pid)));
+        };
+        figures.idleCpuMs = idleStretch(5);
+        figures.bannerCpuMs = idleStretch(std::max(50, 5 + options.idleSeconds));
     }
     endTree(pid);
     launchedPid = 0;
@@ -428,9 +432,11 @@ int main(int argc, char* argv[]) {
         b.push_back(launch(x, bare, options, measureIdle));
         std::fprintf(
             stderr,
-            "run %d: huevane %.0f/%.0f ms %.0f MiB %.0f ms; bare %.0f/%.0f ms %.0f MiB %.0f ms\n",
+            "run %d (mapped/shown, PSS, idle CPU, idle CPU with banner): huevane %.0f/%.0f ms "
+            "%.0f MiB %.0f ms %.0f ms; bare %.0f/%.0f ms %.0f MiB %.0f ms %.0f ms\n",
             run + 1, a.back().mappedMs, a.back().readyMs, a.back().pss, a.back().idleCpuMs,
-            b.back().mappedMs, b.back().readyMs, b.back().pss, b.back().idleCpuMs);
+            a.back().bannerCpuMs, b.back().mappedMs, b.back().readyMs, b.back().pss,
+            b.back().idleCpuMs, b.back().bannerCpuMs);
     }
 
     auto [mappedA, mappedB] = medians(a, b, &Figures::mappedMs);
@@ -449,9 +455,14 @@ int main(int argc, char* argv[]) {
                 pssA, a.back().processes, pssB, b.back().processes, pssA / pssB);
     if (measureIdle) {
         auto [idleA, idleB] = medians(a, b, &Figures::idleCpuMs);
-        std::printf("CPU time of the tree over %d idle seconds (from %d s): huevane %.0f ms, bare "
+        auto [bannerA, bannerB] = medians(a, b, &Figures::bannerCpuMs);
+        std::printf("CPU time of the tree over %d idle seconds (from 5 s): huevane %.0f ms, bare "
                     "view %.0f ms, ratio %.2f (target <= 100 ms)\n",
-                    options.idleSeconds, options.idleStartSeconds, idleA, idleB, idleA / idleB);
+                    options.idleSeconds, idleA, idleB, idleA / idleB);
+        std::printf("CPU time of the tree over %d idle seconds holding the banner's first "
+                    "showing (from 50 s): huevane %.0f ms, bare view %.0f ms, ratio %.2f (target "
+                    "<= 100 ms)\n",
+                    options.idleSeconds, bannerA, bannerB, bannerA / bannerB);
     }
     return 0;
 }

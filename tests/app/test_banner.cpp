@@ -1,6 +1,7 @@
 #include "app/AppearingLabel.h"
 #include "app/SupportBanner.h"
 
+#include <QLabel>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -186,6 +187,19 @@ private slots:
         recorder.geometries.clear();
         QVERIFY(appeared.wait(2000));
         QCOMPARE(recorder.geometries, expected);
+    }
+
+    void slidingLabelLooksLikeAPlainLabelOfItsWidth() {
+        BannerWindow w(600);
+        w.label->setText(expectedMessages[4]);
+        w.label->resize(600, 13);
+        w.label->start();
+        QTRY_VERIFY(w.label->x() > 100 && w.label->x() < 400);
+        QVERIFY(w.label->isAppearing());
+        QLabel plain(expectedMessages[4]);
+        plain.resize(w.label->size());
+        QCOMPARE(w.label->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     void stopPutsTheLabelBack() {
