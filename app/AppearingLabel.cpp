@@ -27,9 +27,8 @@ void AppearingLabel::start() {
     m_picture = QPixmap(m_place.size() * devicePixelRatioF());
     m_picture.setDevicePixelRatio(devicePixelRatioF());
     m_picture.fill(Qt::transparent);
-    m_drawingPicture = true;
+    // Not sliding yet, so the label draws itself into the picture.
     render(&m_picture, QPoint(), QRegion(), {});
-    m_drawingPicture = false;
     m_firstStep = true;
     m_timer.start(firstStepDelayMs);
 }
@@ -56,7 +55,7 @@ void AppearingLabel::step() {
 void AppearingLabel::paintEvent(QPaintEvent* event) {
     // While sliding, the label shows the left part of its picture, as the
     // narrowed label itself would.
-    if (!isAppearing() || m_drawingPicture || m_picture.isNull()) {
+    if (!isAppearing() || m_picture.isNull()) {
         QLabel::paintEvent(event);
         return;
     }

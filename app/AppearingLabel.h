@@ -55,7 +55,6 @@ private:
     // narrows the label, and laying out its text again at every step would
     // cost far more than the step itself.
     QPixmap m_picture;
-    bool m_drawingPicture = false;
     QRect m_place;
     bool m_firstStep = true;
 };
