@@ -1,10 +1,8 @@
 #pragma once
 
-#include "pages/EngineSetup.h"
 #include "pages/PageBridge.h"
 #include "pages/WebEngineBrowser.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -78,14 +76,6 @@ inline QString colorCode(const QString& cssColor) {
     for (int channel = 1; channel <= 3; ++channel)
         code += QStringLiteral("%1").arg(match.captured(channel).toInt(), 2, 16, QLatin1Char('0'));
     return code.toUpper();
-}
-
-// The engine is set up as the program sets it up, before the application exists.
-template <class Test> int runPageTest(int argc, char** argv) {
-    prepareWebEngine();
-    QApplication app(argc, argv);
-    Test test;
-    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace huevane::test

@@ -1,3 +1,4 @@
+#include "WebTestMain.h"
 #include "pages/Templates.h"
 #include "pages/WrittenPage.h"
 
@@ -308,8 +309,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    return huevane::test::runPageTest<TestColorWheelPage>(argc, argv);
-}
+HUEVANE_WEB_TEST_MAIN(TestColorWheelPage)
 
 #include "test_colorwheelpage.moc"

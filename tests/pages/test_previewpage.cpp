@@ -1,3 +1,4 @@
+#include "WebTestMain.h"
 #include "pages/Templates.h"
 #include "pages/WrittenPage.h"
 
@@ -267,8 +268,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    return huevane::test::runPageTest<TestPreviewPage>(argc, argv);
-}
+HUEVANE_WEB_TEST_MAIN(TestPreviewPage)
 
 #include "test_previewpage.moc"
