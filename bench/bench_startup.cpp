@@ -7,7 +7,10 @@
 //   - PSS summed over the process tree (smaps_rollup) five seconds in;
 //   - CPU time of the tree over two idle stretches (task schedstat): from 5 s,
 //     with the sync tick running, and from 50 s, which also holds the first
-//     showing of the support banner at 60 s with its slide.
+//     showing of the support banner at 60 s with its slide. A third program,
+//     a plain window that runs only the timers the program keeps while idle
+//     (the eyedropper's watch, the sync tick, the banner), is measured over the
+//     same stretches: the floor those timers set on this machine.
 // Options: --runs N (default 5), --idle-seconds S (length of each stretch,
 // default 30; 0 skips them), --app-env NAME=VALUE (extra environment, program
 // only).
@@ -401,15 +404,17 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+template <typename Field> double medianOf(const std::vector<Figures>& launches, Field field) {
+    std::vector<double> values;
+    for (const Figures& f : launches)
+        values.push_back(f.*field);
+    return median(values);
+}
+
 template <typename Field>
 std::pair<double, double> medians(const std::vector<Figures>& a, const std::vector<Figures>& b,
                                   Field field) {
-    std::vector<double> av, bv;
-    for (const Figures& f : a)
-        av.push_back(f.*field);
-    for (const Figures& f : b)
-        bv.push_back(f.*field);
-    return {median(av), median(bv)};
+    return {medianOf(a, field), medianOf(b, field)};
 }
 
 } // namespace
@@ -421,22 +426,29 @@ int main(int argc, char* argv[]) {
     const Subject program{
         "huevane", HUEVANE_PROGRAM, true, {0x3366ff, 0xffd940}, options.programEnv};
     const Subject bare{"bare view", BARE_VIEW_PROGRAM, false, {0x3366ff}, {}};
+    const Subject timers{"timers alone", IDLE_TIMERS_PROGRAM, false, {0x3366ff}, {}};
     const bool measureIdle = options.idleSeconds > 0;
 
     // A warm-up launch of each fills the page cache; it is not counted.
     launch(x, program, options, false);
     launch(x, bare, options, false);
-    std::vector<Figures> a, b;
+    std::vector<Figures> a, b, timersAlone;
     for (int run = 0; run < options.runs; ++run) {
         a.push_back(launch(x, program, options, measureIdle));
         b.push_back(launch(x, bare, options, measureIdle));
+        if (measureIdle)
+            timersAlone.push_back(launch(x, timers, options, true));
         std::fprintf(
             stderr,
             "run %d (mapped/shown, PSS, idle CPU, idle CPU with banner): huevane %.0f/%.0f ms "
-            "%.0f MiB %.0f ms %.0f ms; bare %.0f/%.0f ms %.0f MiB %.0f ms %.0f ms\n",
+            "%.0f MiB %.0f ms %.0f ms; bare %.0f/%.0f ms %.0f MiB %.0f ms %.0f ms",
             run + 1, a.back().mappedMs, a.back().readyMs, a.back().pss, a.back().idleCpuMs,
             a.back().bannerCpuMs, b.back().mappedMs, b.back().readyMs, b.back().pss,
             b.back().idleCpuMs, b.back().bannerCpuMs);
+        if (measureIdle)
+            std::fprintf(stderr, "; timers alone %.0f ms %.0f ms", timersAlone.back().idleCpuMs,
+                         timersAlone.back().bannerCpuMs);
+        std::fprintf(stderr, "\n");
     }
 
     auto [mappedA, mappedB] = medians(a, b, &Figures::mappedMs);
@@ -456,13 +468,15 @@ int main(int argc, char* argv[]) {
     if (measureIdle) {
         auto [idleA, idleB] = medians(a, b, &Figures::idleCpuMs);
         auto [bannerA, bannerB] = medians(a, b, &Figures::bannerCpuMs);
+        const double idleFloor = medianOf(timersAlone, &Figures::idleCpuMs);
+        const double bannerFloor = medianOf(timersAlone, &Figures::bannerCpuMs);
         std::printf("CPU time of the tree over %d idle seconds (from 5 s): huevane %.0f ms, bare "
-                    "view %.0f ms, ratio %.2f (target <= 100 ms)\n",
-                    options.idleSeconds, idleA, idleB, idleA / idleB);
+                    "view %.0f ms, ratio %.2f; the idle timers alone %.0f ms (target <= 100 ms)\n",
+                    options.idleSeconds, idleA, idleB, idleA / idleB, idleFloor);
         std::printf("CPU time of the tree over %d idle seconds holding the banner's first "
-                    "showing (from 50 s): huevane %.0f ms, bare view %.0f ms, ratio %.2f (target "
-                    "<= 100 ms)\n",
-                    options.idleSeconds, bannerA, bannerB, bannerA / bannerB);
+                    "showing (from 50 s): huevane %.0f ms, bare view %.0f ms, ratio %.2f; the idle "
+                    "timers alone %.0f ms (target <= 100 ms)\n",
+                    options.idleSeconds, bannerA, bannerB, bannerA / bannerB, bannerFloor);
     }
     return 0;
 }
