@@ -1,23 +1,15 @@
 #include "pages/HtmlExport.h"
 
+#include "pages/Templates.h"
 #include "support/StrMan.h"
 #include "support/TextFile.h"
 
-#include <QStringList>
-#include <algorithm>
+#include <QHash>
+#include <QRegularExpression>
 
 namespace huevane {
 
 namespace {
-
-// Index of a role in the scheme, looked up by its name in the role table.
-int roleIndex(const char* name) {
-    const auto found =
-        std::find_if(previewRoles.begin(), previewRoles.end(),
-                     [name](const PreviewRole& role) { return qstrcmp(role.name, name) == 0; });
-    Q_ASSERT(found != previewRoles.end());
-    return int(found - previewRoles.begin());
-}
 
 // A role value as it may stand inside the page's comment and style element.
 // Role values come from palette files that users share; a value that is no
@@ -31,140 +23,60 @@ QString harmlessRoleValue(const QString& value) {
     return safe;
 }
 
-class PageBuilder {
-public:
-    explicit PageBuilder(const PreviewScheme& scheme) : m_scheme(scheme) {}
+const QString crLf = QStringLiteral("\r\n");
 
-    void line(const QString& text) { m_lines << text; }
-    void line(const char* text) { m_lines << QString::fromLatin1(text); }
-    void empty() { m_lines << QString(); }
-
-    QString color(const char* role) const {
-        return harmlessRoleValue(m_scheme.codes[roleIndex(role)]);
-    }
-    // "    Page Header: #000000": a role's label and value in the comment.
-    void colorValue(const char* role) {
-        line(QStringLiteral("    %1: #%2")
-                 .arg(QString::fromLatin1(previewRoles[roleIndex(role)].exportLabel), color(role)));
-    }
-    // A style rule with the role's value between its two literal parts.
-    void rule(const char* before, const char* role, const char* after) {
-        line(QString::fromLatin1(before) + color(role) + QString::fromLatin1(after));
-    }
-
-    QString text() const {
-        const QString crLf = QStringLiteral("\r\n");
-        return m_lines.join(crLf) + crLf;
-    }
-
-private:
-    const PreviewScheme& m_scheme;
-    QStringList m_lines;
-};
-
-void addLinksBlock(PageBuilder& page, const QString& linkWord) {
+// The four navigation links the preview shows, or nothing without a link word.
+// The block stands on the template's "{{LINKS}}" line, whose indent it keeps
+// for each further line.
+QString linksBlock(const QString& linkWord) {
+    if (linkWord.isEmpty())
+        return {};
     const QString indent(9, QLatin1Char(' '));
-    if (linkWord.isEmpty()) {
-        page.line(indent);
-        return;
-    }
     const QString link = StrMan.RemoveChars(linkWord, QStringLiteral("\""));
-    page.line(indent + QStringLiteral(
-                           "<!-- LINKS LINKS LINKS LINKS LINKS LINKS LINKS LINKS LINKS LINKS -->"));
+    QString block =
+        QStringLiteral("<!-- LINKS LINKS LINKS LINKS LINKS LINKS LINKS LINKS LINKS LINKS -->");
     for (int i = 1; i <= 4; ++i)
-        page.line(indent + QStringLiteral("<a Class=NavLinks href=#>") + link +
-                  QStringLiteral("&nbsp;%1</a><br>").arg(i));
+        block += crLf + indent + QStringLiteral("<a Class=NavLinks href=#>") + link +
+                 QStringLiteral("&nbsp;%1</a><br>").arg(i);
+    return block;
+}
+
+// The template line with each "{{NAME}}" replaced by its value, in one pass:
+// a value is never searched again, so a text that itself reads "{{BODY0}}"
+// stays as it is. Unknown names stay too.
+QString filledLine(const QString& line, const QHash<QString, QString>& values) {
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\{([A-Z0-9]+)\\}\\}"));
+    QString filled;
+    qsizetype copiedTo = 0;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(line)) {
+        const auto value = values.constFind(match.captured(1));
+        if (value == values.constEnd())
+            continue;
+        filled += QStringView(line).mid(copiedTo, match.capturedStart() - copiedTo);
+        filled += *value;
+        copiedTo = match.capturedEnd();
+    }
+    filled += QStringView(line).mid(copiedTo);
+    return filled;
 }
 
 } // namespace
 
 QString exportedPageText(const PreviewScheme& scheme, const PreviewTexts& texts) {
-    PageBuilder page(scheme);
-    page.line("<HTML>");
-    page.line("<HEAD>");
-    page.line("<TITLE>Huevane - Web Page Color Preview</TITLE>");
-    page.line("  <!-------- Color Values ---------");
-    page.line("  Text Colors:");
-    page.colorValue("HEADER0");
-    page.colorValue("TABLEHEADERTEXT0");
-    page.colorValue("LINKTEXT0");
-    page.colorValue("TABLEBODYCAPTION0");
-    page.colorValue("TABLEBODYTEXT0");
-    page.empty();
-    page.line("  Background Colors:");
-    page.colorValue("BODY0");
-    page.colorValue("TABLEHEADER0");
-    page.colorValue("TABLELINK0");
-    page.colorValue("TABLEBODY0");
-    page.line("  --------------------------------->");
-    page.line("  <STYLE type=text/css>");
-    page.rule("    h1{font:16px Verdana;font-weight:bold;text-align:center;color:#", "HEADER0",
-              ";}");
-    page.rule("    Body{background-color:#", "BODY0", ";}");
-    page.rule("    .TableHeaderBG{font:13px Verdana;font-weight:bold;background-color:#",
-              "TABLEHEADER0", ";padding-left:15px;}");
-    page.rule("    .TableNavBG{font:13px Verdana;font-weight:bold;background-color:#", "TABLELINK0",
-              ";padding-left:15px;}");
-    page.rule("    .TableBodyBG{background-color:#", "TABLEBODY0", ";margin-left:20px;}");
-    page.empty();
-    page.rule("    .TableHeader{font:13px Verdana;font-weight:bold;color:#", "TABLEHEADERTEXT0",
-              ";padding-left:15px;}");
-    page.rule("    .NavLinks{font:11px/20px Verdana;color:#", "LINKTEXT0", ";margin-left:10px;}");
-    page.rule("    .BodyCaption{font:11px/20px Verdana;font-weight:bold;color:#",
-              "TABLEBODYCAPTION0", ";}");
-    page.rule("    .BodyText{font:11px/20px Verdana;color:#", "TABLEBODYTEXT0",
-              ";margin-left:20px;}");
-    page.line("  </STYLE>");
-    page.line("</HEAD>");
-    page.line("<BODY>");
-    page.line("<h1>");
-    page.line(QStringLiteral("  ") + texts.pageHeader);
-    page.line("</h1>");
-    page.line("<TABLE CELLSPACING=0 CELLPADDING=0 BORDER=0 Width=100% BGCOLOR=#000000>");
-    page.line("<tr><td>");
-    page.empty();
-    page.line("  <TABLE CELLSPACING=1 CELLPADDING=6 BORDER=0 Width=100% Cols=2>");
-    page.empty();
-    page.line("    <TR Align=left>");
-    page.line("      <TD ColSpan=2 CLASS=TableHeaderBG>");
-    page.line("        <TABLE CELLSPACING=0 CELLPADDING=0 BORDER=0 Width=100% Cols=1>");
-    page.line("          <tr>");
-    page.line("            <td Width=100% Class=TableHeader>");
-    page.line("              <!-- TABLE HEADER TABLE HEADER TABLE HEADER TABLE HEADER -->");
-    page.line(QString(14, QLatin1Char(' ')) + texts.tableHeader);
-    page.line("            </td>");
-    page.line("          </tr>");
-    page.line("        </TABLE>");
-    page.line("      </TD>");
-    page.line("    </TR>");
-    page.empty();
-    page.empty();
-    page.line("    <TR Align=left>");
-    page.empty();
-    page.line("      <TD WIDTH=20% HEIGHT=140 VALIGN=TOP  CLASS=TableNavBG>");
-    addLinksBlock(page, texts.linkWord);
-    page.line("      </TD>");
-    page.empty();
-    page.line("      <TD WIDTH=80% VALIGN=TOP Class=TableBodyBG>");
-    page.line("        <DIV CLASS=BodyCaption>");
-    page.line("          <!-- BODY CAPTION BODY CAPTION BODY CAPTION BODY CAPTION -->");
-    page.line(QString(10, QLatin1Char(' ')) + texts.bodyCaption);
-    page.line("        </DIV>");
-    page.line("        <DIV CLASS=BodyText>");
-    page.line("          <!-- BODY TEXT BODY TEXT BODY TEXT BODY TEXT BODY TEXT -->");
-    page.line(QString(10, QLatin1Char(' ')) + texts.bodyText);
-    page.line("        </DIV>");
-    page.line("      </TD>");
-    page.empty();
-    page.line("    </TR>");
-    page.empty();
-    page.line("  </TABLE>");
-    page.empty();
-    page.line("</td></tr></TABLE>");
-    page.empty();
-    page.line("</BODY>");
-    page.line("</HTML>");
-    return page.text();
+    QHash<QString, QString> values;
+    for (int i = 0; i < roleCount; ++i)
+        values.insert(QString::fromLatin1(previewRoles[i].name),
+                      harmlessRoleValue(scheme.codes[i]));
+    values.insert(QStringLiteral("PAGEHEADER"), texts.pageHeader);
+    values.insert(QStringLiteral("TABLEHEADER"), texts.tableHeader);
+    values.insert(QStringLiteral("LINKS"), linksBlock(texts.linkWord));
+    values.insert(QStringLiteral("BODYCAPTION"), texts.bodyCaption);
+    values.insert(QStringLiteral("BODYTEXT"), texts.bodyText);
+
+    QString page;
+    for (const QString& line : exportedPageTemplate())
+        page += filledLine(line, values) + crLf;
+    return page;
 }
 
 bool saveSchemeAsHtml(ExportFileDialog& dialog, const std::function<PreviewScheme()>& freshScheme,

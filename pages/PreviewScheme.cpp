@@ -3,15 +3,15 @@
 namespace huevane {
 
 const std::array<PreviewRole, roleCount> previewRoles = {{
-    {"BODY0", "FFD940", "Page Background", 1},
-    {"HEADER0", "000000", "Page Header", 5},
-    {"TABLEHEADER0", "E54C00", "Table Header BG", 2},
-    {"TABLELINK0", "FFBE82", "Table Nav BG", 3},
-    {"TABLEBODY0", "FFFFFF", "Table Body BG", 4},
-    {"TABLEHEADERTEXT0", "FFFFFF", "Table Header", 6},
-    {"LINKTEXT0", "B33300", "NavLinks", 7},
-    {"TABLEBODYCAPTION0", "B33300", "Body Caption", 8},
-    {"TABLEBODYTEXT0", "000000", "Body Text", 9},
+    {"BODY0", "FFD940", 1},
+    {"HEADER0", "000000", 5},
+    {"TABLEHEADER0", "E54C00", 2},
+    {"TABLELINK0", "FFBE82", 3},
+    {"TABLEBODY0", "FFFFFF", 4},
+    {"TABLEHEADERTEXT0", "FFFFFF", 6},
+    {"LINKTEXT0", "B33300", 7},
+    {"TABLEBODYCAPTION0", "B33300", 8},
+    {"TABLEBODYTEXT0", "000000", 9},
 }};
 
 PreviewScheme PreviewScheme::defaults() {

@@ -13,7 +13,6 @@ constexpr int roleCount = 9;
 struct PreviewRole {
     const char* name;        // input name and settings key
     const char* defaultCode; // color of the page template
-    const char* exportLabel; // label in the exported page
     int paletteColumn;       // column of a palette row
 };
 

@@ -40,4 +40,8 @@ QStringList previewTemplate() {
     return resourceLines(QStringLiteral(":/pages/preview.html"));
 }
 
+QStringList exportedPageTemplate() {
+    return resourceLines(QStringLiteral(":/pages/exportedpage.html"));
+}
+
 } // namespace huevane

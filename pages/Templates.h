@@ -11,4 +11,9 @@ QStringList colorWheelTemplate();
 // Lines 3 to 7 (counting from 1) assign the page texts s1 to s5.
 QStringList previewTemplate();
 
+// The page "Save html" writes: the lines of pages/exportedpage.html, compiled in.
+// "{{NAME}}" stands for a role's color code (its input name) or for one of the
+// texts PAGEHEADER, TABLEHEADER, LINKS, BODYCAPTION and BODYTEXT.
+QStringList exportedPageTemplate();
+
 } // namespace huevane

@@ -139,6 +139,20 @@ private slots:
         QCOMPARE(lines[19], ruleLine);
     }
 
+    // Texts and values that look like the template's own placeholders are
+    // written as they are, never filled in a second time.
+    void placeholderLookalikesStayText() {
+        PreviewScheme scheme = PreviewScheme::defaults();
+        scheme.codes[roleNumber("BODY0")] = QStringLiteral("{{HEADER0}}");
+        PreviewTexts texts;
+        texts.pageHeader = QStringLiteral("{{BODY0}} and {{BODYTEXT}}");
+        texts.bodyText = QStringLiteral("{{UNKNOWN}}");
+        const QStringList lines = linesOf(exportedPageText(scheme, texts));
+        QCOMPARE(lines[12], "    Page Background: #{{HEADER0}}");
+        QCOMPARE(lines[32], "  {{BODY0}} and {{BODYTEXT}}");
+        QVERIFY(lines.contains("          {{UNKNOWN}}"));
+    }
+
     void roleValueCannotEndCommentOrStyle_data() {
         QTest::addColumn<QString>("value");
         QTest::newRow("closes the style") << "</style><script>alert(1)</script>";
