@@ -18,6 +18,23 @@ constexpr std::uint8_t configureNotify = 22;
 constexpr std::uint8_t propertyNotify = 28;
 // The code's top bit marks an event sent by another client.
 constexpr std::uint8_t sentEventBit = 0x80;
+
+// The atom _NET_FRAME_EXTENTS, asked of the server once: the frame is read on
+// every move and resize. Until a window manager has created the atom there is
+// no frame to read, and the next call asks again.
+xcb_atom_t frameExtentsAtom(xcb_connection_t* connection) {
+    static xcb_atom_t known = XCB_ATOM_NONE;
+    if (known != XCB_ATOM_NONE)
+        return known;
+    constexpr char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (atom) {
+        known = atom->atom;
+        std::free(atom);
+    }
+    return known;
+}
 } // namespace
 
 FrameWatch::FrameWatch(QObject* parent) : QObject(parent) {
@@ -58,17 +75,14 @@ std::optional<QMargins> FrameWatch::frameExtents(const QWindow* window) {
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return std::nullopt;
-    constexpr char name[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-    if (!atom)
+    const xcb_atom_t extentsAtom = frameExtentsAtom(connection);
+    if (extentsAtom == XCB_ATOM_NONE)
         return std::nullopt;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), atom->atom,
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), extentsAtom,
                          XCB_ATOM_CARDINAL, 0, 4),
         nullptr);
-    std::free(atom);
     if (!reply)
         return std::nullopt;
     std::optional<QMargins> extents;
