@@ -4,7 +4,7 @@ JOBS ?= 2
 ROOT := $(shell id -u)
 HEADLESS_ENV := QT_QPA_PLATFORM=offscreen $(if $(filter 0,$(ROOT)),QTWEBENGINE_DISABLE_SANDBOX=1,)
 
-.PHONY: all deps configure build run test bench format clean test-asan fuzz
+.PHONY: all deps configure build run test bench format clean test-asan fuzz monkey
 
 all: build
 
@@ -39,6 +39,14 @@ fuzz: deps
 	cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j$(JOBS)
 	fuzz/run $(FUZZ_SECONDS) $(JOBS)
+
+# The random user on a private desktop for MONKEY_MINUTES (10 by default);
+# MONKEY_SEED replays a run. Findings land in $(BUILD_DIR)/monkey-findings/.
+MONKEY_MINUTES ?= 10
+monkey: build
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target huevane_monkey
+	cd $(BUILD_DIR) && MONKEY_MINUTES=$(MONKEY_MINUTES) $(if $(MONKEY_SEED),MONKEY_SEED=$(MONKEY_SEED),) \
+	  $(if $(filter 0,$(ROOT)),QTWEBENGINE_DISABLE_SANDBOX=1,) tests/monkey/huevane_monkey
 
 bench: deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DHUEVANE_BENCH=ON -DHUEVANE_TESTS=OFF

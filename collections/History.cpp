@@ -4,6 +4,8 @@
 #include "color/QtColors.h"
 #include "support/FirstFailure.h"
 
+#include <QApplication>
+
 namespace huevane {
 
 namespace {
@@ -23,12 +25,33 @@ QString trimmedOfControls(const QString& text) {
 
 } // namespace
 
-HistoryList::HistoryList(ColorGrid& grid, WheelSetter setWheelColor)
-    : m_grid(grid), m_setWheelColor(std::move(setWheelColor)) {
+HistoryList::HistoryList(ColorGrid& grid, WheelSetter setWheelColor, std::function<void()> beep)
+    : m_grid(grid), m_setWheelColor(std::move(setWheelColor)), m_beep(std::move(beep)) {
+    if (!m_beep)
+        m_beep = [] { QApplication::beep(); };
     m_grid.setColumnCount(columnCount);
     m_grid.setRowCount(1);
     m_grid.setDefaultColumnWidth(ColorGrid::initialDefaultColumnWidth);
     m_grid.setColumnWidth(codeColumn, startCodeWidth);
+    m_grid.setEditHook(
+        [this](int column, int row, const QString& text) { takeEditedText(column, row, text); });
+}
+
+// A code the next start could not read would stop the history from loading:
+// the code column takes only color codes. Surplus columns of an old file
+// keep free text.
+void HistoryList::takeEditedText(int column, int row, const QString& text) {
+    if (column != codeColumn) {
+        m_grid.setCellText(column, row, text);
+        return;
+    }
+    const std::optional<TColor> color = TypedCellColor(text);
+    if (!color) {
+        m_beep();
+        return;
+    }
+    m_grid.setCellText(codeColumn, row, ColorToCode(*color));
+    m_grid.setCellBackground(swatchColumn, row, toQColor(*color));
 }
 
 void HistoryList::AddToHistory(TColor color) {

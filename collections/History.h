@@ -25,8 +25,11 @@ public:
     using WheelSetter = std::function<void(const QString& code)>;
 
     // Gives the grid its two columns and one empty row, the default column
-    // width 40 and the code column 60 pixels wide.
-    HistoryList(ColorGrid& grid, WheelSetter setWheelColor);
+    // width 40 and the code column 60 pixels wide. A code typed into the code
+    // column in place is taken only when it is a color code ("#" dropped), and
+    // its swatch takes the color; other text keeps the old code, with a beep
+    // (the system's when beep is empty).
+    HistoryList(ColorGrid& grid, WheelSetter setWheelColor, std::function<void()> beep = {});
 
     // Puts the color's code on top unless the code is listed already; keeps
     // at most maxEntries rows. Always sizes the code column to codeWidth.
@@ -45,10 +48,12 @@ public:
     void colorSwatchesFromCodes();
 
 private:
+    void takeEditedText(int column, int row, const QString& text);
     void setWheelAndList(const QString& wheelText, const QString& listedText);
 
     ColorGrid& m_grid;
     WheelSetter m_setWheelColor;
+    std::function<void()> m_beep;
 };
 
 } // namespace huevane

@@ -34,14 +34,13 @@ PaletteCommands::PaletteCommands(ColorGrid& grid, PreviewScheme& scheme, Palette
 }
 
 void PaletteCommands::takeEditedText(int column, int row, const QString& text) {
-    const QString digits = CompleteCode(text.trimmed());
-    if (digits.isEmpty()) {
+    const std::optional<TColor> color = TypedCellColor(text);
+    if (!color) {
         m_hooks.beep();
         return;
     }
-    const TColor color = CodeToColor(digits);
-    m_grid.setCellText(column, row, ColorToCode(color));
-    colorCell(column, row, toQColor(color));
+    m_grid.setCellText(column, row, ColorToCode(*color));
+    colorCell(column, row, toQColor(*color));
 }
 
 void PaletteCommands::PopupMenu1Popup(QMenu& menu) const {

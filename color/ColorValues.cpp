@@ -56,6 +56,13 @@ QString CompleteCode(const QString& text) {
     return digits;
 }
 
+std::optional<TColor> TypedCellColor(const QString& text) {
+    const QString digits = CompleteCode(text.trimmed());
+    if (digits.isEmpty())
+        return std::nullopt;
+    return CodeToColor(digits);
+}
+
 bool IsConvertibleCode(const QString& text) {
     const QString firstSix = text.left(6);
     return std::all_of(firstSix.begin(), firstSix.end(), isHexDigit);

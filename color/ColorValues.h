@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace huevane {
 
@@ -44,5 +45,9 @@ bool IsConvertibleCode(const QString& text);
 // with or without a "#" before them. Empty for anything else, such as a code
 // still being typed.
 QString CompleteCode(const QString& text);
+
+// The color of a code typed into a grid cell: a complete code after blanks
+// at both ends are dropped; nothing for any other text.
+std::optional<TColor> TypedCellColor(const QString& text);
 
 } // namespace huevane

@@ -5,6 +5,7 @@
 #include "support/Error.h"
 #include "support/ErrorReport.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace huevane;
@@ -31,6 +32,7 @@ class TestHistory : public QObject {
     std::unique_ptr<HistoryList> history;
     QStringList wheel; // every text given to the wheel, in order
     QStringList reported;
+    int beeps = 0;
 
     // A history as it is after loading a file with these codes, newest first.
     void listCodes(const QStringList& codes) {
@@ -54,9 +56,47 @@ private slots:
         grid = std::make_unique<ColorGrid>();
         wheel.clear();
         reported.clear();
-        history =
-            std::make_unique<HistoryList>(*grid, [this](const QString& code) { wheel << code; });
+        beeps = 0;
+        history = std::make_unique<HistoryList>(
+            *grid, [this](const QString& code) { wheel << code; }, [this] { ++beeps; });
         setErrorReporter([this](const QString& message) { reported << message; });
+    }
+
+    // Typing into a code cell in place: a color code ("#" dropped) is taken
+    // and its swatch follows; any other text keeps the old code, with a beep,
+    // so the next start still reads the history file.
+    void editedCodeCellsTakeOnlyCodes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("code") << "a1b2c3"
+                              << "A1B2C3";
+        QTest::newRow("code with # and blanks") << " #A1B2C3 "
+                                                << "A1B2C3";
+        QTest::newRow("three digits") << "333"
+                                      << "6699CC";
+        QTest::newRow("word") << "hello"
+                              << "6699CC";
+        QTest::newRow("empty") << ""
+                               << "6699CC";
+    }
+    void editedCodeCellsTakeOnlyCodes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        listCodes({"6699CC", "FFFFFF"});
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        grid->selectCell(HistoryList::codeColumn, 0);
+        grid->setFocus();
+        QTest::keyClick(grid.get(), Qt::Key_F2);
+        auto* editor = grid->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(beeps + int(grid->cellText(HistoryList::codeColumn, 0) != "6699CC"), 1);
+        QCOMPARE(grid->cellText(HistoryList::codeColumn, 0), kept);
+        QCOMPARE(beeps, int(kept == "6699CC"));
+        QCOMPARE(grid->cellBackground(HistoryList::swatchColumn, 0), toQColor(CodeToColor(kept)));
+        QCOMPARE(listedCodes(*grid).mid(1), QStringList{"FFFFFF"});
     }
     void cleanup() {
         setErrorReporter({});
