@@ -4,7 +4,7 @@ JOBS ?= 2
 ROOT := $(shell id -u)
 HEADLESS_ENV := QT_QPA_PLATFORM=offscreen $(if $(filter 0,$(ROOT)),QTWEBENGINE_DISABLE_SANDBOX=1,)
 
-.PHONY: all deps configure build run test bench format clean test-asan fuzz monkey
+.PHONY: all deps configure build run test bench format clean test-asan fuzz monkey install package
 
 all: build
 
@@ -24,12 +24,22 @@ run: build
 test: build
 	cd $(BUILD_DIR) && $(HEADLESS_ENV) ctest --output-on-failure -j$(JOBS)
 
+# Installs the program, its language files, desktop entry, icon and AppStream
+# metadata under PREFIX (DESTDIR is honoured, as cmake --install does).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package (CPack), left in $(BUILD_DIR)/.
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
 # The tests that do not start the web engine, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (preset "asan"): only their targets are built.
 test-asan: deps
 	cmake --preset asan
 	cmake --build build-asan -j$(JOBS) --target \
-	  $$(cd build-asan && ctest -N -LE webengine | sed -n 's/^ *Test *#[0-9]*: *//p')
+	  $$(cd build-asan && ctest -N -LE 'webengine|packaging' | sed -n 's/^ *Test *#[0-9]*: *//p')
 	ctest --preset asan -j$(JOBS)
 
 # The libFuzzer targets (clang), each run for FUZZ_SECONDS over its seed corpus

@@ -44,10 +44,15 @@ constexpr auto windowCaption = "Huevane program v 0.11";
 } // namespace
 
 TForm1::TForm1(const QString& programFolder, WindowSeams seams, QWidget* parent)
+    : TForm1(FileLocations::beside(programFolder), std::move(seams), parent) {
+}
+
+TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* parent)
     : QMainWindow(parent), m_colorWheelLines(colorWheelTemplate()),
-      m_previewLines(previewTemplate()), m_folder(programFolder), m_seams(std::move(seams)),
-      m_historyFile(programFolder + QLatin1String(historyFileName), historyRowLimit),
-      m_paletteFile(programFolder + QLatin1String(paletteFileName)) {
+      m_previewLines(previewTemplate()), m_folder(locations.dataFolder),
+      m_languageFolders(locations.languageFolders), m_seams(std::move(seams)),
+      m_historyFile(m_folder + QLatin1String(historyFileName), historyRowLimit),
+      m_paletteFile(m_folder + QLatin1String(paletteFileName)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QLatin1String(windowCaption));
     setFocusPolicy(Qt::StrongFocus);
@@ -285,6 +290,7 @@ std::vector<TForm1::Step> TForm1::startUpSteps() {
 
 std::vector<TForm1::Step> TForm1::shutDownSteps() {
     return {
+        {"make the folder of the files", [this] { makeFolder(m_folder); }},
         {"save the history file", [this] { m_historyFile.save(*StringAlignGrid1); }},
         {"save the palette file", [this] { m_paletteFile.save(*StringAlignGrid2); }},
         {"write the settings file", [this] { writeSettingsFile(); }},

@@ -9,6 +9,7 @@
 #include "pages/PageWaits.h"
 #include "pages/PreviewScheme.h"
 #include "pages/SyncTickPages.h"
+#include "support/FileLocations.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -58,6 +59,10 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(const QString& programFolder, WindowSeams seams = {},
+                    QWidget* parent = nullptr);
+    // The settings, history and palette files in locations.dataFolder, the
+    // language files looked up in locations.languageFolders.
+    explicit TForm1(const FileLocations& locations, WindowSeams seams = {},
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -174,6 +179,7 @@ private:
     QStringList m_previewLines;
 
     QString m_folder;
+    QStringList m_languageFolders;
     WindowSeams m_seams;
 
     // Non-visual parts.

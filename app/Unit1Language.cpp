@@ -33,7 +33,7 @@ void TForm1::buildLanguageMenu() {
     const QList<QAction*> items = language1->actions();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         delete *it;
-    for (const QString& fileName : languageFileNames(m_folder)) {
+    for (const QString& fileName : languageFileNames(m_languageFolders)) {
         auto* item = new QAction(languageCaption(fileName), language1);
         item->setCheckable(true);
         m_languageGroup->addAction(item);
@@ -52,7 +52,7 @@ void TForm1::markCurrentLanguage() {
 void TForm1::applyCurrentLanguage() {
     // An empty or missing file gives every default: captions stay, the texts
     // become empty and the template is left as it is.
-    applyLanguage(languageFilePath(m_folder, m_currentLangFile), LanguageRead::StartUp);
+    applyLanguage(languageFilePath(m_languageFolders, m_currentLangFile), LanguageRead::StartUp);
 }
 
 void TForm1::applyLanguage(const QString& path, LanguageRead when) {
@@ -66,11 +66,11 @@ void TForm1::applyLanguage(const QString& path, LanguageRead when) {
 }
 
 void TForm1::language1Click(QAction* item) {
-    const std::optional<QString> fileName = languageFileForCaption(m_folder, item->text());
+    const std::optional<QString> fileName = languageFileForCaption(m_languageFolders, item->text());
     if (!fileName)
         return;
     m_currentLangFile = *fileName;
-    applyLanguage(m_folder + *fileName, LanguageRead::Switch);
+    applyLanguage(languageFilePath(m_languageFolders, *fileName), LanguageRead::Switch);
     // The tick of Timer4 puts the user's colors into the page once more.
     rewritePreviewKeepingColors(*EmbeddedWB2, m_previewLines, m_previewScheme);
     Timer4->start();

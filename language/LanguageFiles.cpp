@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace huevane {
 
@@ -62,6 +63,18 @@ QStringList languageFileNames(const QString& folder) {
                                   QDir::Name | QDir::IgnoreCase);
 }
 
+QStringList languageFileNames(const QStringList& folders) {
+    QStringList names;
+    for (const QString& folder : folders)
+        for (const QString& name : languageFileNames(folder))
+            if (!names.contains(name))
+                names << name;
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
 QString languageCaption(const QString& fileName) {
     return StrMan.TextBeforeLast(QStringLiteral("."), fileName);
 }
@@ -79,6 +92,13 @@ std::optional<QString> languageFileForCaption(const QString& folder, const QStri
     if (!QFileInfo(folder + fileName).isFile())
         return std::nullopt;
     return fileName;
+}
+
+std::optional<QString> languageFileForCaption(const QStringList& folders, const QString& caption) {
+    for (const QString& folder : folders)
+        if (std::optional<QString> fileName = languageFileForCaption(folder, caption))
+            return fileName;
+    return std::nullopt;
 }
 
 QString languageFilePath(const QString& folder, const QString& fileName) {
@@ -109,6 +129,18 @@ PreviewTexts applyLanguageFile(const QString& path, LanguageRead when,
         }
     }
     return texts;
+}
+
+QString languageFilePath(const QStringList& folders, const QString& fileName) {
+    if (!fileName.isEmpty()) {
+        for (const QString& folder : folders)
+            if (QFileInfo(folder + fileName).isFile())
+                return folder + fileName;
+        for (const QString& folder : folders)
+            if (const QString path = languageFilePath(folder, fileName); QFileInfo(path).isFile())
+                return path;
+    }
+    return folders.value(0) + fileName;
 }
 
 } // namespace huevane

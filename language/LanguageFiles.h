@@ -40,6 +40,10 @@ using CaptionSetter = std::function<void(const QString& controlName, const QStri
 // without regard to case.
 QStringList languageFileNames(const QString& folder);
 
+// The names of the language files of several folders, each name once, sorted
+// without regard to case.
+QStringList languageFileNames(const QStringList& folders);
+
 // The menu caption of a language file: its name before the last dot.
 QString languageCaption(const QString& fileName);
 
@@ -55,9 +59,17 @@ bool isCurrentLanguage(const QString& caption, const QString& currentLangFile);
 // stands for, or nothing when the folder has no such file. The folder ends in "/".
 std::optional<QString> languageFileForCaption(const QString& folder, const QString& caption);
 
+// The same, with the folders looked into in order: the first that holds the file.
+std::optional<QString> languageFileForCaption(const QStringList& folders, const QString& caption);
+
 // The path of a language file of the folder; a file whose name differs only
 // in letter case is found when there is no exact match.
 QString languageFilePath(const QString& folder, const QString& fileName);
+
+// The same, with the folders looked into in order: an exact name in any folder
+// comes before a name that differs in letter case. With no such file the path
+// is in the first folder.
+QString languageFilePath(const QStringList& folders, const QString& fileName);
 
 // Applies the language file at path: reads the rows of `when` in order, each
 // caption with the control's current caption as its default and set before the

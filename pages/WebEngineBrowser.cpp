@@ -77,6 +77,12 @@ QWebEngineProfile* WebEngineBrowser::sharedProfile() {
     static QWebEngineProfile* profile = [] {
         auto* p = new QWebEngineProfile(QCoreApplication::instance());
         p->setHttpCacheType(QWebEngineProfile::NoCache);
+        // The pages ask for Verdana, which few Linux desktops have; the engine
+        // then takes its standard font, a serif face whose wider letters cut
+        // the buttons' labels. DejaVu Sans (a dependency of the package) is a
+        // sans-serif face of Verdana's build.
+        for (auto family : {QWebEngineSettings::StandardFont, QWebEngineSettings::SansSerifFont})
+            p->settings()->setFontFamily(family, QLatin1String(pageFontFamily));
         return p;
     }();
     return profile;

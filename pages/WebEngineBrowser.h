@@ -12,6 +12,9 @@ namespace huevane {
 
 class BrowserPage;
 
+// The face the pages' standard and sans-serif fonts are set to.
+inline constexpr char pageFontFamily[] = "DejaVu Sans";
+
 // A browser control on Qt WebEngine that shows pages the program writes.
 // Script evaluation is synchronous for callers: it waits in a local event loop
 // that lets no user input through.

@@ -159,13 +159,17 @@ public:
         QProcessEnvironment environment = desktop.environment();
         for (const QString& name : extra.keys())
             environment.insert(name, extra.value(name));
-        m_process.setProcessEnvironment(environment);
         m_process.setWorkingDirectory(folder);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
         if (!errorFile.isEmpty())
             m_process.setStandardErrorFile(errorFile, QIODevice::Append);
-        m_process.start(folder + "/huevane", {});
-        m_process.waitForStarted();
+        start({folder + "/huevane"}, environment);
+    }
+    // The program started by a command line of its own (the program file, or a
+    // tool that starts it) in the environment given.
+    Program(const Desktop& desktop, const QStringList& command,
+            const QProcessEnvironment& environment)
+        : m_desktop(desktop) {
+        start(command, environment);
     }
     ~Program() {
         if (m_process.state() != QProcess::NotRunning) {
@@ -213,6 +217,13 @@ public:
     QByteArray errors() { return m_process.readAllStandardError(); }
 
 private:
+    void start(const QStringList& command, const QProcessEnvironment& environment) {
+        m_process.setProcessEnvironment(environment);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start(command.first(), command.mid(1));
+        m_process.waitForStarted();
+    }
+
     static bool showsColors(xcb_connection_t* x, xcb_window_t window,
                             const std::vector<uint32_t>& colors) {
         auto* geometry = xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);

@@ -6,8 +6,10 @@
 #include "DesktopSession.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace desktopsession;
 
@@ -87,6 +91,9 @@ class DesktopTier : public QObject {
     QRect startAndClose(const QString& folder,
                         const std::function<void(const QString&)>& meanwhile = {}) {
         Program program(*desktop, folder);
+        return closeShown(program, meanwhile);
+    }
+    QRect closeShown(Program& program, const std::function<void(const QString&)>& meanwhile = {}) {
         const QString window = program.waitForWindow();
         if (window.isEmpty())
             return {};
@@ -364,6 +371,76 @@ private slots:
         QVERIFY(program.errors().contains("Unable to write to " +
                                           (folder + "/huevane.ini").toLocal8Bit()));
         QCOMPARE(readAll(folder + "/huevane_history.ini"), historyAfterStart);
+    }
+
+    // An installed copy in a folder its user may not write to (as root, the
+    // program runs as the user "nobody": root may write anywhere) keeps its
+    // three files in the user's configuration folder, writes nothing into its
+    // prefix, closes by the title bar, and reads the files back at its next start.
+    void installedCopyKeepsItsFilesInTheUsersFolder() {
+        if (kind != "openbox")
+            QSKIP("the installed copy is tried on one desktop, openbox");
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const QString prefix = dir.path() + "/prefix";
+        QProcess install;
+        install.start("cmake", {"--install", HUEVANE_BUILD_DIR, "--prefix", prefix});
+        QVERIFY(install.waitForFinished(60000) && install.exitCode() == 0);
+
+        // The user's own folders: configuration, home and run time.
+        const bool root = ::getuid() == 0;
+        const uid_t user = root ? 65534 : ::getuid();
+        const gid_t group = root ? 65534 : ::getgid();
+        for (const char* name : {"config", "home", "runtime"}) {
+            const QByteArray path = QFile::encodeName(dir.path() + '/' + name);
+            QVERIFY(::mkdir(path.constData(), 0700) == 0);
+            QVERIFY(::chown(path.constData(), user, group) == 0);
+        }
+        QStringList command = {prefix + "/bin/huevane"};
+        if (root)
+            command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} +
+                      command;
+        else
+            QVERIFY(::chmod(QFile::encodeName(prefix + "/bin").constData(), 0555) == 0);
+        QProcessEnvironment environment = desktop->environment();
+        environment.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+        environment.insert("HOME", dir.path() + "/home");
+        environment.insert("XDG_RUNTIME_DIR", dir.path() + "/runtime");
+        auto prefixFiles = [&] {
+            QStringList files;
+            QDirIterator it(prefix, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+            files.sort();
+            return files;
+        };
+        const QStringList installed = prefixFiles();
+        const QString files = dir.path() + "/config/huevane/";
+
+        {
+            Program program(*desktop, command, environment);
+            QVERIFY(closeShown(program).isValid());
+        }
+        QCOMPARE(readAll(files + "huevane.ini"), firstRunSettings);
+        QCOMPARE(readAll(files + "huevane_history.ini"), historyAfterStart);
+        QCOMPARE(readAll(files + "huevane_palette.ini"), emptyPalettes);
+        QCOMPARE(QFileInfo(files + "huevane.ini").ownerId(), user);
+        QCOMPARE(prefixFiles(), installed);
+
+        // Read back: the bounds and the history put there come back.
+        const QRect bounds(16, 40, 700, 500);
+        QByteArray settings = readAll(files + "huevane.ini");
+        settings.replace(boundsLines(QRect(284, 111, 541, 449)), boundsLines(bounds));
+        writeAll(files + "huevane.ini", settings);
+        writeAll(files + "huevane_history.ini", "\tA1B2C3\t\r\n");
+        {
+            Program program(*desktop, command, environment);
+            QCOMPARE(closeShown(program), bounds);
+        }
+        QCOMPARE(storedBounds(files + "huevane.ini"), bounds);
+        QCOMPARE(readAll(files + "huevane_history.ini"), historyAfterStart + "\tA1B2C3\t\r\n");
+        QCOMPARE(prefixFiles(), installed);
     }
 };
 

@@ -162,6 +162,33 @@ private slots:
         QCOMPARE(found.value_or(QString()), fileName);
     }
 
+    // Beside the program, the user's folder, the installed data folder: each
+    // name is listed once, and the first folder that holds it gives the file.
+    void severalFolders() {
+        QTemporaryDir program, user, installed;
+        for (const char* name : {"English.lng", "mine.lng"})
+            touch(program.filePath(name));
+        for (const char* name : {"English.lng", "Deutsch.lng", "ENGLISH.lng"})
+            touch(user.filePath(name));
+        for (const char* name : {"English.lng", "Russian.lng", "zulu.LNG"})
+            touch(installed.filePath(name));
+        const QStringList folders = {program.path() + '/', user.path() + '/',
+                                     installed.path() + '/'};
+        QCOMPARE(languageFileNames(folders),
+                 QStringList({"Deutsch.lng", "English.lng", "ENGLISH.lng", "mine.lng",
+                              "Russian.lng", "zulu.LNG"}));
+        QCOMPARE(languageFileForCaption(folders, "&Russian").value_or(""), QString("Russian.lng"));
+        QVERIFY(!languageFileForCaption(folders, "French"));
+        QCOMPARE(languageFilePath(folders, "English.lng"), program.filePath("English.lng"));
+        QCOMPARE(languageFilePath(folders, "ENGLISH.lng"), user.filePath("ENGLISH.lng"));
+        QCOMPARE(languageFilePath(folders, "Russian.lng"), installed.filePath("Russian.lng"));
+        // A name that differs in letter case only: an exact name anywhere first.
+        QCOMPARE(languageFilePath(folders, "zulu.lng"), installed.filePath("zulu.LNG"));
+        QCOMPARE(languageFilePath(folders, "russian.LNG"), installed.filePath("Russian.lng"));
+        QCOMPARE(languageFilePath(folders, "French.lng"), program.filePath("French.lng"));
+        QCOMPARE(languageFilePath(folders, ""), program.path() + '/');
+    }
+
     void startUpReadsEveryRow() {
         Captions captions = Captions::builtIn();
         const PreviewTexts texts =

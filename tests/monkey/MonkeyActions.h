@@ -17,6 +17,7 @@ struct MonkeyAction {
 struct MonkeyTarget {
     QRect mainWindow;        // the main window's client area, on the screen
     QRect topDialog;         // the topmost other window of the program, if any
+    QString topDialogId;     // its window id
     bool fileDialog = false; // the topmost window asks for a file
     QRect screen;
 };

@@ -116,6 +116,9 @@ private:
             desktopsession::run("wmctrl", {"-i", "-a", m_window}, m_env);
             return;
         }
+        // A user types into the dialog in front of them: it has the focus.
+        if (!target.topDialogId.isEmpty())
+            desktopsession::run("xdotool", {"windowactivate", target.topDialogId}, m_env);
         const MonkeyAction action = m_actions.next(target);
         remember(action.kind, action.description);
         for (const QStringList& command : action.commands)
@@ -138,6 +141,7 @@ private:
                 target.mainWindow = bounds;
             } else if (bounds.width() > 1 && bounds.height() > 1) {
                 target.topDialog = bounds;
+                target.topDialogId = window.trimmed();
                 target.fileDialog = asksForFile(window);
             }
         }
@@ -162,16 +166,26 @@ private:
 
     // Closes as a user does: dialogs answered with Escape, then the title
     // bar's close button. The program must exit and leave sound files.
+    // A dialog still open (a modal one holds the close back, an error box
+    // may answer it) is answered with Escape and the close tried again.
     int closeAsUser(Program& program) {
-        remember("close", "Escape three times, then close the window");
-        for (int i = 0; i < 3; ++i) {
-            desktopsession::run("xdotool", {"key", "Escape"}, m_env);
-            QThread::msleep(150);
+        remember("close", "answer open dialogs with Escape, then close the window");
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 5; ++i) {
+                const MonkeyTarget target = currentTarget(program);
+                if (target.topDialogId.isEmpty())
+                    break;
+                desktopsession::run("xdotool", {"windowactivate", target.topDialogId}, m_env);
+                desktopsession::run("xdotool", {"key", "Escape"}, m_env);
+                QThread::msleep(300);
+            }
+            desktopsession::run("wmctrl", {"-i", "-c", m_window}, m_env);
+            if (program.process().waitForFinished(closeTimeoutMs / 3))
+                return afterExit(program, {});
+            if (currentTarget(program).topDialogId.isEmpty())
+                break;
         }
-        desktopsession::run("wmctrl", {"-i", "-c", m_window}, m_env);
-        if (!program.process().waitForFinished(closeTimeoutMs))
-            return finding(program, "the close was not answered within 30 s");
-        return afterExit(program, {});
+        return finding(program, "the close was not answered");
     }
 
     // After the program ended: by a signal is a crash; otherwise the files it

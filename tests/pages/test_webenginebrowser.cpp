@@ -178,6 +178,32 @@ private slots:
         QCOMPARE(alerts, QStringList{"hello"});
     }
 
+    // Text set in Verdana, which the machine lacks, and in the engine's standard
+    // font comes out in DejaVu Sans, not in the serif face the engine had by
+    // default: the same width as DejaVu Sans, another than DejaVu Serif.
+    void missingVerdanaFallsBackToDejaVuSans() {
+        WebEngineBrowser browser;
+        browser.navigate("about:blank");
+        const QString text = "Send palette to preview WWW mmm 0123";
+        browser.write(QString("<span id=verdana style='font: bold 13px Verdana'>%1</span><br>"
+                              "<span id=standard style='font-size: 13px'>%1</span><br>"
+                              "<span id=sans style='font: bold 13px \"DejaVu Sans\"'>%1</span><br>"
+                              "<span id=plain style='font-size: 13px; font-family: \"DejaVu "
+                              "Sans\"'>%1</span><br>"
+                              "<span id=serif style='font: bold 13px \"DejaVu Serif\"'>%1</span>")
+                          .arg(text));
+        auto width = [&](const char* id) {
+            return browser
+                .evaluate(
+                    QString("document.getElementById('%1').getBoundingClientRect().width").arg(id))
+                .toDouble();
+        };
+        QVERIFY(width("sans") > 0);
+        QVERIFY(width("sans") != width("serif"));
+        QCOMPARE(width("verdana"), width("sans"));
+        QCOMPARE(width("standard"), width("plain"));
+    }
+
     void crashedRendererGetsPageBack() {
         WebEngineBrowser browser;
         WriteTemplateToWeb(browser, {"<p id=kept>kept</p>"});
