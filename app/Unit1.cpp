@@ -3,6 +3,7 @@
 #include "app/AppearingLabel.h"
 #include "app/DesignSizes.h"
 #include "app/ExportDialog.h"
+#include "app/PaletteFileChooser.h"
 #include "app/SettingsFile.h"
 #include "app/SupportBanner.h"
 #include "app/WindowPlacement.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(const QString& programFolder, WindowSeams seams, QWidget* parent)
     createMenus();
     createTimers();
     createGridCommands();
+    createExchangeCommands();
     connectHandlers();
     connect(new FrameWatch(this), &FrameWatch::frameMayHaveChanged, this,
             &TForm1::placeAgainForFrame);
