@@ -3,6 +3,7 @@
 #include "app/AppearingLabel.h"
 #include "app/DesignSizes.h"
 #include "app/ExportDialog.h"
+#include "app/PaletteFileChooser.h"
 #include "app/SettingsFile.h"
 #include "app/SupportBanner.h"
 #include "app/WindowPlacement.h"
@@ -62,6 +63,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createMenus();
     createTimers();
     createGridCommands();
+    createExchangeCommands();
     connectHandlers();
     connect(new FrameWatch(this), &FrameWatch::frameMayHaveChanged, this,
             &TForm1::placeAgainForFrame);

@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "collections/GridStorage.h"
 #include "color/ColorValues.h"
+#include "exchange/PaletteTransfer.h"
 #include "language/LanguageFiles.h"
 #include "pages/Browser.h"
 #include "pages/HtmlExport.h"
@@ -36,19 +37,24 @@ class GammaPanelCommand;
 class SystemColorDialog;
 class TOKBottomDlg;
 class ColorGrid;
+class CopyAsMenu;
 class HistoryList;
 class PaletteCommands;
+class PaletteFileChooser;
 class SaveHtmlDialog;
 class SupportBanner;
 
 // What a test puts in place of the window's pages and dialogs. Whatever is left
 // empty is the program's own: the web engine, the file dialog, the system color
-// dialog and the eyedropper's check of the active application.
+// dialog and the eyedropper's check of the active application, the palette
+// file dialogs and the message box an import ends with.
 struct WindowSeams {
     BrowserFactory makeBrowser = {};
     ExportFileDialog* exportDialog = nullptr;
     ColorAsker* colorAsker = nullptr;
     std::function<bool()> applicationActive = {};
+    PaletteFileDialog* paletteDialog = nullptr;
+    std::function<void(const QString& message)> inform = {};
 };
 
 // The main window. It owns every control, menu and timer, and the state that
@@ -116,6 +122,7 @@ public:
     bool EmbeddedWB1ShowContextMenu(ContextMenuKind kind);
     bool EmbeddedWB2ShowContextMenu(ContextMenuKind kind);
     void JvGammaPanel1ChangeColor(TColor foreground, TColor background);
+    void ImportPalettes1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -141,6 +148,10 @@ private:
     void createTimers();
     void createGridCommands();
     void connectHandlers();
+    // Palette files and colors as CSS texts (Unit1Exchange.cpp).
+    void createExchangeCommands();
+    void exportToFile(const QAction* item, ExportShape shape,
+                      const std::function<PaletteDocument()>& contents);
     std::vector<Step> startUpSteps();
     std::vector<Step> shutDownSteps();
 
@@ -235,6 +246,9 @@ private:
     std::unique_ptr<PaletteCommands> m_palette;
     GridFileStore m_historyFile;
     GridFileStore m_paletteFile;
+
+    std::unique_ptr<PaletteFileChooser> m_paletteChooser;
+    CopyAsMenu* PopupMenu3 = nullptr; // the history grid's menu: its cell's color as CSS texts
 
     std::unique_ptr<SupportBanner> m_banner;
     std::array<int, 3> m_requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths

@@ -201,6 +201,18 @@ void ColorGrid::selectCell(int column, int row) {
     selectRange({column, row}, {column, row});
 }
 
+QList<int> ColorGrid::selectedRows() const {
+    QList<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (!rows.contains(row))
+                rows << row;
+    if (rows.isEmpty() && currentIndex().isValid())
+        rows << currentIndex().row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 void ColorGrid::selectRange(GridCell topLeft, GridCell bottomRight) {
     const QModelIndex first = m_model->index(topLeft.row, topLeft.column);
     const QModelIndex last = m_model->index(bottomRight.row, bottomRight.column);

@@ -77,6 +77,9 @@ public:
     // nothing is selected).
     GridCell selectedCell() const;
     void selectCell(int column, int row);
+    // The rows the selection touches, in ascending order (the current cell's
+    // row when nothing is selected).
+    QList<int> selectedRows() const;
     void selectRange(GridCell topLeft, GridCell bottomRight);
 
     // Decides what an in-place edit of a normal cell does with the typed text:

@@ -126,6 +126,29 @@ void PaletteCommands::Deletepalette1Click() {
     m_grid.removeRow(m_grid.selectedCell().row);
 }
 
+QList<QStringList> PaletteCommands::paletteRows(bool selectedOnly) const {
+    const QList<QStringList> rows = m_grid.cells();
+    if (!selectedOnly)
+        return rows;
+    QList<QStringList> selected;
+    for (int row : m_grid.selectedRows())
+        if (row >= 0 && row < rows.size())
+            selected << rows[row];
+    return selected;
+}
+
+void PaletteCommands::appendRows(const QList<QStringList>& rows) {
+    for (const QStringList& texts : rows) {
+        const int row = m_grid.rowCount();
+        m_grid.insertRow(row);
+        for (int column = 0; column < m_grid.columnCount() && column < texts.size(); ++column) {
+            m_grid.setCellText(column, row, texts[column]);
+            if (column != nameColumn && !texts[column].isEmpty())
+                colorCell(column, row, toQColor(CodeToColor(texts[column])));
+        }
+    }
+}
+
 void PaletteCommands::colorCellsFromCodes() {
     // Every cell that holds a code gets its color; the first code that does
     // not convert is reported once at the end, and its text stays as it was.

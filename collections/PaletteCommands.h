@@ -65,6 +65,12 @@ public:
     void Renamethispa1Click();
     void Deletepalette1Click();
 
+    // The texts of every row, or of the rows the selection touches.
+    QList<QStringList> paletteRows(bool selectedOnly) const;
+    // Appends rows of texts (a name, then up to nine codes); the cells that
+    // hold a code take its color, empty cells stay empty.
+    void appendRows(const QList<QStringList>& rows);
+
     // After the palette file was loaded: every color cell of every row takes
     // the color of its code. Raises the conversion Error of the first bad code.
     void colorCellsFromCodes();

@@ -53,4 +53,8 @@ QString cssOklchText(Rgb rgb) {
     return QStringLiteral("oklch(%1 %2 %3)").arg(shortNumber(oklch.lightness, 4), chroma, hue);
 }
 
+QStringList cssTexts(Rgb rgb) {
+    return {cssHexText(rgb), cssRgbText(rgb), cssHslText(rgb), cssOklchText(rgb)};
+}
+
 } // namespace huevane

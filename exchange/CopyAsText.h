@@ -2,6 +2,8 @@
 
 #include "exchange/PaletteModel.h"
 
+#include <QStringList>
+
 namespace huevane {
 
 // The texts "Copy as" offers for one color, in CSS Color 4 syntax.
@@ -16,5 +18,8 @@ QString cssHslText(Rgb rgb);
 // "oklch(0.5697 0.2006 263.11)": lightness and chroma with four decimals, hue
 // with two, trailing zeros left out; a gray (chroma 0 to four decimals) has hue 0.
 QString cssOklchText(Rgb rgb);
+
+// The four texts above, in that order.
+QStringList cssTexts(Rgb rgb);
 
 } // namespace huevane

@@ -78,6 +78,16 @@ NamedPalette paletteFromScheme(const PreviewScheme& scheme, const QString& name)
     return paletteFromGridRow(row);
 }
 
+NamedPalette paletteFromCodes(const QStringList& codes, const QString& name) {
+    NamedPalette palette{name, {}};
+    for (const QString& code : codes) {
+        Rgb rgb;
+        if (rgbFromCode(code, rgb))
+            palette.colors.append({u'#' + codeOfRgb(rgb), rgb});
+    }
+    return palette;
+}
+
 QList<QStringList> gridRowsFromPalette(const NamedPalette& palette) {
     QList<QStringList> rows;
     const qsizetype count = palette.colors.size();

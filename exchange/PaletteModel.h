@@ -75,6 +75,10 @@ PaletteDocument documentFromGridRows(const QList<QStringList>& rows);
 // grid row's.
 NamedPalette paletteFromScheme(const PreviewScheme& scheme, const QString& name);
 
+// A palette of color codes in order, each color named by its code "#RRGGBB"
+// as the color wheel page labels it; a text that is no code is skipped.
+NamedPalette paletteFromCodes(const QStringList& codes, const QString& name);
+
 // The palette grid rows of a palette: nine colors a row in order as codes
 // RRGGBB, the name in column 0, continuation rows named "<name> 2", "<name> 3"...
 // A last short row keeps empty cells; a palette without colors gives one row.

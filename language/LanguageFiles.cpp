@@ -34,6 +34,19 @@ const std::array<LanguageRow, languageRowCount> languageRows = {{
     {"Web2", "s5", nullptr, nullptr, 5, true},
     // The choice a failed write at close offers besides keeping the window open.
     {"CloseWithoutSaving1", "Caption", "CloseWithoutSaving1", "CloseWithoutSaving1", 0, true},
+    // Palette files and colors as CSS texts. The palette menu's import item
+    // reads the File menu's key, as Savehtml1 does; ImportDone1 is the message
+    // an import ends with (%1 colors, %2 rows, %3 converted).
+    {"Export1", "Caption", "Export1", "Export1", 0, true},
+    {"ExportPalettes1", "Caption", "ExportPalettes1", "ExportPalettes1", 0, true},
+    {"ExportPreview1", "Caption", "ExportPreview1", "ExportPreview1", 0, true},
+    {"ExportWheel1", "Caption", "ExportWheel1", "ExportWheel1", 0, true},
+    {"ExportSelected1", "Caption", "ExportSelected1", "ExportSelected1", 0, true},
+    {"ImportPalettes1", "Caption", "ImportPalettes1", "ImportPalettes1", 0, true},
+    {"ImportPalettes1", "Caption", "ImportPalettes2", "ImportPalettes1", 0, true},
+    {"CopyColorAs1", "Caption", "CopyColorAs1", "CopyColorAs1", 0, true},
+    {"CopyCellAs1", "Caption", "CopyCellAs1", "CopyCellAs1", 0, true},
+    {"ImportDone1", "Caption", "ImportDone1", "ImportDone1", 0, true},
 }};
 
 namespace {

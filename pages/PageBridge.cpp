@@ -1,5 +1,10 @@
 #include "pages/PageBridge.h"
 
+#include "support/Error.h"
+#include "support/HexCode.h"
+
+#include <QVariantList>
+
 namespace huevane {
 
 namespace {
@@ -36,6 +41,30 @@ QString GetWheelColor(Browser& browser) {
 
 void SetWheelColor(Browser& browser, const QString& text) {
     browser.setInputsAndClick(QStringLiteral("hex"), text, QLatin1String(setHexCaption));
+}
+
+QString wheelSchemeScript() {
+    return QStringLiteral("(function () {"
+                          "  var texts = [], n = document.all.length;"
+                          "  for (var i = 0; i < n; i++) {"
+                          "    var e = document.all[i];"
+                          "    if (e && e.className === 'hex') texts.push(String(e.textContent));"
+                          "  }"
+                          "  return texts;"
+                          "})()");
+}
+
+QStringList GetWheelScheme(Browser& browser) {
+    QStringList codes;
+    for (const QVariant& item : browser.evaluate(wheelSchemeScript()).toList()) {
+        const QString text = item.toString().trimmed();
+        const QStringView digits = text.startsWith(u'#') ? QStringView(text).mid(1) : text;
+        if (hexCodeBytes(digits))
+            codes << digits.toString().toUpper();
+    }
+    if (codes.isEmpty())
+        throw Error(QStringLiteral("The color wheel page shows no color scheme"));
+    return codes;
 }
 
 void SetPreviewPickColor(Browser& browser, const QString& text) {

@@ -29,6 +29,14 @@ QString GetWheelColor(Browser& browser);
 // page-source value reads "SET HEX" in any case, in document order.
 void SetWheelColor(Browser& browser, const QString& text);
 
+// The colors of the color wheel's scheme as its page shows them: the text of
+// every element of class "hex" in document order, each a code "#RRGGBB". Taken
+// as six upper-case digits; a text that is no such code is left out. Raises
+// an Error when the page shows no code at all.
+QStringList GetWheelScheme(Browser& browser);
+// The script GetWheelScheme runs: it returns the texts as an array.
+QString wheelSchemeScript();
+
 // As SetWheelColor, for the inputs named exactly "CLR".
 void SetPreviewPickColor(Browser& browser, const QString& text);
 

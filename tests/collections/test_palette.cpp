@@ -502,6 +502,30 @@ private slots:
         QCOMPARE(grid->cellBackground(10, 1), QColor(0, 0, 0));
         QVERIFY(!grid->cellBackground(0, 1).isValid());
     }
+
+    // Imported rows go after the existing ones; only cells with a code take a color.
+    void appendedRowsTakeTheirColors() {
+        listPalettes({warm});
+        commands->appendRows({cold, {"short", "123456", "", ""}});
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(rowTexts(*grid, 0), warm);
+        QCOMPARE(rowTexts(*grid, 1), cold);
+        QCOMPARE(rowTexts(*grid, 2),
+                 QStringList({"short", "123456", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(grid->cellBackground(9, 1), colorOf("222222"));
+        QCOMPARE(grid->cellTextColor(1, 2), colorOf("123456"));
+        QVERIFY(!grid->cellBackground(2, 2).isValid());
+        QVERIFY(!grid->cellBackground(0, 2).isValid());
+    }
+
+    void rowsForExportAreAllOrTheSelectedOnes() {
+        listPalettes({warm, cold, gray});
+        grid->selectRange({4, 0}, {2, 1});
+        QCOMPARE(commands->paletteRows(true), QList<QStringList>({warm, cold}));
+        grid->selectCell(1, 2);
+        QCOMPARE(commands->paletteRows(true), QList<QStringList>{gray});
+        QCOMPARE(commands->paletteRows(false), QList<QStringList>({warm, cold, gray}));
+    }
 };
 
 QTEST_MAIN(TestPalette)

@@ -35,7 +35,18 @@ struct Captions {
                  {"Savehtml1", "Save html"},
                  {"Setpalette1", "Send palette to preview"},
                  {"Getpalette1", "Send to palette"},
-                 {"CloseWithoutSaving1", "Close without saving"}}};
+                 {"CloseWithoutSaving1", "Close without saving"},
+                 {"Export1", "Export"},
+                 {"ExportPalettes1", "Palettes..."},
+                 {"ExportPreview1", "Preview scheme..."},
+                 {"ExportWheel1", "Color wheel scheme..."},
+                 {"ExportSelected1", "Export selected palettes..."},
+                 {"ImportPalettes1", "Import palettes..."},
+                 {"ImportPalettes2", "Import palettes..."},
+                 {"CopyColorAs1", "Copy current color as"},
+                 {"CopyCellAs1", "Copy as"},
+                 {"ImportDone1", "%1 colors imported into %2 palette rows; %3 of them converted "
+                                 "to sRGB"}}};
     }
 
     PreviewTexts apply(const QString& path, LanguageRead when) {
@@ -200,6 +211,7 @@ private slots:
         QCOMPARE(captions.byName["Savehtml1"], "Als html speichern");
         QCOMPARE(captions.byName["Setpalette1"], "Palette in die Vorschau");
         QCOMPARE(captions.byName["Getpalette1"], "In die Palette");
+        QCOMPARE(captions.byName["ImportPalettes2"], "Paletten importieren...");
         const PreviewTexts expected{"Sag \"hallo\" zur Vorschau", "Kopf&nbsp;Text", "W",
                                     "Unter\"titel\"", "Der Text \\n bleibt"};
         QCOMPARE(texts, expected);

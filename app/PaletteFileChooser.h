@@ -1,0 +1,31 @@
+#pragma once
+
+#include "exchange/PaletteTransfer.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace huevane {
+
+// The file dialogs of the palette exports and imports. An export offers one
+// filter for each format and adds the chosen filter's extension to a name typed
+// without one; an import lists the readable formats. Each dialog starts in the
+// folder of the file chosen last, and an export with the format chosen last.
+class PaletteFileChooser : public PaletteFileDialog {
+public:
+    explicit PaletteFileChooser(QWidget* parent) : m_parent(parent) {}
+
+    std::optional<ChosenExportFile> chooseExportFile(const QString& title) override;
+    std::optional<QString> chooseImportFile(const QString& title) override;
+
+    // Sets the dialogs up as they show.
+    void configureExport(QFileDialog& dialog) const;
+    void configureImport(QFileDialog& dialog) const;
+
+private:
+    QWidget* m_parent;
+    QString m_lastFile;
+    PaletteFormat m_lastFormat = PaletteFormat::GimpPalette;
+};
+
+} // namespace huevane

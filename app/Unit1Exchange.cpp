@@ -1,0 +1,133 @@
+// Palette files (export and import) and colors copied as CSS texts.
+#include "app/PaletteFileChooser.h"
+#include "app/Unit1.h"
+#include "collections/ColorGrid.h"
+#include "collections/CopyAsMenu.h"
+#include "collections/History.h"
+#include "collections/PaletteCommands.h"
+#include "pages/PageBridge.h"
+#include "support/ErrorReport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace huevane {
+
+namespace {
+
+QAction* addNamedAction(QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(QLatin1String(caption));
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+template <class Menu> Menu* named(Menu* menu, const char* name) {
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+// A dialog's title from the menu item that opens it: "Palettes..." gives "Palettes".
+QString titleOf(const QAction* item) {
+    QString title = item->text().remove(u'&');
+    while (title.endsWith(u'.'))
+        title.chop(1);
+    return title;
+}
+
+} // namespace
+
+void TForm1::createExchangeCommands() {
+    m_paletteChooser = std::make_unique<PaletteFileChooser>(this);
+    if (!m_seams.inform)
+        m_seams.inform = [this](const QString& message) {
+            QMessageBox::information(this, QStringLiteral("Huevane"), message);
+        };
+
+    // File menu: the exports, the import, the current color as CSS texts.
+    N3->addSeparator();
+    QMenu* exportMenu = named(N3->addMenu(QStringLiteral("Export")), "Export1");
+    QAction* allRows = addNamedAction(exportMenu, "ExportPalettes1", "Palettes...");
+    QAction* preview = addNamedAction(exportMenu, "ExportPreview1", "Preview scheme...");
+    QAction* wheel = addNamedAction(exportMenu, "ExportWheel1", "Color wheel scheme...");
+    QAction* import = addNamedAction(N3, "ImportPalettes1", "Import palettes...");
+    N3->addMenu(named(new CopyAsMenu(
+                          QStringLiteral("Copy current color as"),
+                          [this] { return GetWheelColor(*EmbeddedWB1); }, N3),
+                      "CopyColorAs1"));
+
+    // Palette menu: the selected rows out, files in, the cell's color as CSS texts.
+    PopupMenu1->addSeparator();
+    PopupMenu1->addMenu(named(new CopyAsMenu(
+                                  QStringLiteral("Copy as"),
+                                  [this] {
+                                      const GridCell cell = StringAlignGrid2->selectedCell();
+                                      return StringAlignGrid2->cellText(cell.column, cell.row);
+                                  },
+                                  PopupMenu1),
+                              "CopyCellAs1"));
+    QAction* selectedRows =
+        addNamedAction(PopupMenu1, "ExportSelected1", "Export selected palettes...");
+    QAction* importToo = addNamedAction(PopupMenu1, "ImportPalettes2", "Import palettes...");
+
+    // History grid: its menu is the cell's color as CSS texts.
+    PopupMenu3 = named(new CopyAsMenu(
+                           QString(),
+                           [this] {
+                               return StringAlignGrid1->cellText(
+                                   HistoryList::codeColumn, StringAlignGrid1->selectedCell().row);
+                           },
+                           this),
+                       "PopupMenu3");
+    connect(StringAlignGrid1, &ColorGrid::contextMenuRequested, PopupMenu3,
+            [this](const QPoint& globalPos) { PopupMenu3->popup(globalPos); });
+
+    connect(allRows, &QAction::triggered, this, guarded([this, allRows] {
+                exportToFile(allRows, ExportShape::Palettes, [this] {
+                    return documentFromGridRows(m_palette->paletteRows(false));
+                });
+            }));
+    connect(selectedRows, &QAction::triggered, this, guarded([this, selectedRows] {
+                exportToFile(selectedRows, ExportShape::Palettes,
+                             [this] { return documentFromGridRows(m_palette->paletteRows(true)); });
+            }));
+    connect(preview, &QAction::triggered, this, guarded([this, preview] {
+                exportToFile(preview, ExportShape::Scheme, [this] {
+                    GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme);
+                    return PaletteDocument{
+                        {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
+                });
+            }));
+    connect(wheel, &QAction::triggered, this, guarded([this, wheel] {
+                exportToFile(wheel, ExportShape::Scheme, [this] {
+                    return PaletteDocument{{paletteFromCodes(GetWheelScheme(*EmbeddedWB1),
+                                                             QStringLiteral("Color wheel"))}};
+                });
+            }));
+    connect(import, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));
+    connect(importToo, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));
+    // In no menu: the message an import ends with.
+    (new QAction(QStringLiteral("%1 colors imported into %2 palette rows; %3 of them converted "
+                                "to sRGB"),
+                 this))
+        ->setObjectName(QStringLiteral("ImportDone1"));
+}
+
+void TForm1::exportToFile(const QAction* item, ExportShape shape,
+                          const std::function<PaletteDocument()>& contents) {
+    PaletteFileDialog& dialog = m_seams.paletteDialog ? *m_seams.paletteDialog : *m_paletteChooser;
+    exportPalettes(dialog, titleOf(item), contents, shape);
+}
+
+void TForm1::ImportPalettes1Click() {
+    PaletteFileDialog& dialog = m_seams.paletteDialog ? *m_seams.paletteDialog : *m_paletteChooser;
+    const QAction* item = findChild<QAction*>(QStringLiteral("ImportPalettes1"));
+    const std::optional<ImportedPalettes> imported = importPalettes(dialog, titleOf(item));
+    if (!imported)
+        return;
+    m_palette->appendRows(gridRowsFromDocument(imported->document));
+    m_seams.inform(importSummary(caption(QStringLiteral("ImportDone1")), *imported));
+}
+
+} // namespace huevane

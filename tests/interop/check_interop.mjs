@@ -1,0 +1,142 @@
+// Reads what the program writes with readers that share no code with it:
+// ase-utils for swatch exchange files, Sass for SCSS (and CSS), PostCSS for the
+// CSS rules, culori for the "Copy as" texts.
+// Usage: node check_interop.mjs WRITER FOLDER PACKAGES
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+const [writer, folder, packages] = process.argv.slice(2);
+if (!existsSync(path.join(packages, 'node_modules', 'sass'))) {
+  console.log(`the npm packages are missing in ${packages}: run tools/install-deps`);
+  process.exit(77);
+}
+const require = createRequire(path.join(packages, 'package.json'));
+const ase = require('ase-utils');
+const sass = require('sass');
+const postcss = require('postcss');
+const culori = require('culori');
+
+mkdirSync(folder, { recursive: true });
+execFileSync(writer, [folder], { stdio: 'inherit' });
+const file = (name) => path.join(folder, name);
+const text = (name) => readFileSync(file(name), 'utf8');
+const expected = JSON.parse(text('expected.json'));
+
+let passed = 0;
+let failed = 0;
+function check(what, condition, detail = '') {
+  if (condition) {
+    passed++;
+  } else {
+    failed++;
+    console.log(`FAIL ${what}${detail ? ': ' + detail : ''}`);
+  }
+}
+const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+const hexOf = (unit) =>
+  '#' + unit.map((v) => Math.round(v * 255).toString(16).padStart(2, '0')).join('');
+const identifier = /^[\p{Ll}\p{Lo}\p{N}-]+$/u;
+
+// Swatch exchange: one group a palette, named like it, RGB colors named like
+// them. (ase-utils cannot read a group end block before another block, so
+// each palette is read from a file of its own.)
+expected.palettes.forEach((palette, i) => {
+  const read = ase.decode(readFileSync(file(`palette-${i}.ase`)));
+  check(`ase ${i} version`, read.version === '1.0', read.version);
+  check(`ase ${i} one group`, read.groups.length === 1);
+  const group = read.groups[0] ?? { colors: [] };
+  check(`ase ${i} group name`, group.name === palette.name, group.name);
+  const colors = group.colors.map((c) => [c.name, hexOf(c.color)]);
+  check(`ase ${i} colors`, same(colors, palette.colors.map((c) => [c.name, c.hex])),
+        JSON.stringify(colors));
+  check(`ase ${i} RGB global`, group.colors.every((c) => c.model === 'RGB' && c.type === 'global'));
+});
+{
+  const read = ase.decode(readFileSync(file('scheme.ase')));
+  check('ase scheme', read.groups.length === 1 && read.groups[0].name === expected.scheme[0].name &&
+        same(read.groups[0].colors.map((c) => hexOf(c.color)),
+             expected.scheme[0].colors.map((c) => c.hex)));
+}
+
+// CSS: one rule a palette, its selector one class, only custom properties
+// with the palette's colors in order; the hostile name adds no rule.
+function customProperties(rule) {
+  return rule.nodes.filter((n) => n.type === 'decl');
+}
+{
+  const css = text('palettes.css');
+  const root = postcss.parse(css);
+  const rules = root.nodes.filter((n) => n.type === 'rule');
+  check('css: one rule a palette', rules.length === expected.palettes.length, `${rules.length}`);
+  check('css: nothing but rules', root.nodes.every((n) => n.type === 'rule'));
+  const selectors = rules.map((r) => r.selector);
+  check('css: each selector one class',
+        selectors.every((s) => s.startsWith('.') && identifier.test(s.slice(1))),
+        selectors.join(' '));
+  check('css: classes unique', new Set(selectors).size === selectors.length);
+  check('css: no body rule', !root.toString().includes('body{') &&
+        !selectors.some((s) => /body\s*$|^body/.test(s)));
+  rules.forEach((rule, i) => {
+    const declarations = customProperties(rule);
+    check(`css rule ${i} properties`, declarations.every((d) => /^--[\p{Ll}\p{Lo}\p{N}-]+$/u.test(d.prop)),
+          declarations.map((d) => d.prop).join(' '));
+    check(`css rule ${i} unique properties`,
+          new Set(declarations.map((d) => d.prop)).size === declarations.length);
+    check(`css rule ${i} values`, same(declarations.map((d) => d.value),
+                                       expected.palettes[i].colors.map((c) => c.hex)));
+  });
+  // Sass reads it as plain CSS too.
+  const compiled = sass.compileString(css, { syntax: 'css' }).css;
+  check('css: sass keeps every rule',
+        postcss.parse(compiled).nodes.filter((n) => n.type === 'rule').length === rules.length);
+
+  const scheme = postcss.parse(text('scheme.css'));
+  check('css scheme: one :root rule',
+        scheme.nodes.length === 1 && scheme.nodes[0].selector === ':root');
+  check('css scheme values', same(customProperties(scheme.nodes[0]).map((d) => d.value),
+                                  expected.scheme[0].colors.map((c) => c.hex)));
+}
+
+// SCSS: the compiler reads every variable with its value, in order.
+function scssVariables(name) {
+  const css = sass.compileString(
+    `@use "sass:meta"; @use "${name}" as m;\n` +
+      `.v { @each $name, $value in meta.module-variables("m") { --#{$name}: #{$value}; } }`,
+    { loadPaths: [folder] }).css;
+  const rule = postcss.parse(css).nodes.find((n) => n.type === 'rule');
+  return customProperties(rule).map((d) => d.value);
+}
+check('scss palettes', same(scssVariables('palettes'),
+                            expected.palettes.flatMap((p) => p.colors.map((c) => c.hex))),
+      JSON.stringify(scssVariables('palettes')));
+check('scss scheme', same(scssVariables('scheme'), expected.scheme[0].colors.map((c) => c.hex)));
+
+// Design tokens: groups of tokens {"$type": "color", "$value": "#rrggbb"}.
+{
+  const tokens = JSON.parse(text('palettes.tokens.json'));
+  const groups = Object.entries(tokens);
+  check('tokens: one group a palette', groups.length === expected.palettes.length);
+  groups.forEach(([name, group], i) => {
+    check(`tokens group ${i} name`, !name.startsWith('$') && !/[{}.]/.test(name), name);
+    const values = Object.entries(group).filter(([key]) => !key.startsWith('$'))
+      .map(([, token]) => (token.$type ?? group.$type) === 'color' ? token.$value : null);
+    check(`tokens group ${i}`, same(values, expected.palettes[i].colors.map((c) => c.hex)),
+          JSON.stringify(values));
+  });
+}
+
+// Copy as: each text parsed back gives the same sRGB color within rounding.
+for (const { hex, texts } of expected.copyAs) {
+  const want = culori.parse(hex);
+  texts.forEach((t) => {
+    const got = culori.rgb(culori.parse(t));
+    const ok = got && ['r', 'g', 'b'].every(
+      (k) => Math.abs(Math.round(Math.min(1, Math.max(0, got[k])) * 255) - Math.round(want[k] * 255)) <= 1);
+    check(`copy as ${t}`, ok, `${hex} -> ${got ? culori.formatHex(got) : 'not parsed'}`);
+  });
+}
+
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,101 @@
+// Writes the files that independent readers check (check_interop.mjs): the
+// palettes and schemes in every format, and the "Copy as" texts of many colors,
+// with what each file should hold in expected.json.
+#include "exchange/CopyAsText.h"
+#include "exchange/PaletteFiles.h"
+#include "support/TextFile.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace huevane;
+
+namespace {
+
+Rgb rgbOf(quint32 code) {
+    return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
+            static_cast<std::uint8_t>(code)};
+}
+
+// Palettes with names each target must make safe: a name that would close a
+// CSS rule and open another, one that starts with a digit, non-ASCII letters,
+// a repeated name, and color names that repeat or are empty.
+PaletteDocument palettes() {
+    return {{{"Autumn",
+              {{"Body background", rgbOf(0x112233)},
+               {"Table header background", rgbOf(0x445566)},
+               {"Navigation background", rgbOf(0x778899)}}},
+             {"x}body{color:red", {{"a}b{c", rgbOf(0xFF0000)}, {"a}b{c", rgbOf(0x00FF00)}}},
+             {"2 colors; --x: 1", {{"", rgbOf(0x0000FF)}, {"$var #{x}", rgbOf(0x123456)}}},
+             {QStringLiteral("Осень — тёплая"), {{QStringLiteral("Рыжий"), rgbOf(0xE54C00)}}},
+             {"Autumn", {{"Body background", rgbOf(0xFEDCBA)}}}}};
+}
+
+NamedPalette scheme() {
+    return {"Preview",
+            {{"Body background", rgbOf(0xFFD940)},
+             {"Header text", rgbOf(0x000000)},
+             {"x}body{color:red", rgbOf(0xB33300)}}};
+}
+
+QJsonArray paletteJson(const PaletteDocument& document) {
+    QJsonArray list;
+    for (const NamedPalette& palette : document.palettes) {
+        QJsonArray colors;
+        for (const NamedColor& color : palette.colors)
+            colors.append(QJsonObject{{"name", color.name}, {"hex", hexOfRgb(color.rgb)}});
+        list.append(QJsonObject{{"name", palette.name}, {"colors", colors}});
+    }
+    return list;
+}
+
+// Every 17th step of each channel, and the corners of the cube.
+QJsonArray copyAsJson() {
+    QJsonArray list;
+    for (int red = 0; red <= 255; red += 51)
+        for (int green = 0; green <= 255; green += 17)
+            for (int blue = 0; blue <= 255; blue += 85) {
+                const Rgb rgb{std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue)};
+                list.append(QJsonObject{{"hex", hexOfRgb(rgb)},
+                                        {"texts", QJsonArray::fromStringList(cssTexts(rgb))}});
+            }
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + u'/';
+    const PaletteDocument document = palettes();
+    const PaletteDocument schemeDocument{{scheme()}};
+    try {
+        for (PaletteFormat format : {PaletteFormat::Css, PaletteFormat::Scss,
+                                     PaletteFormat::DesignTokens, PaletteFormat::SwatchExchange}) {
+            const QString extension = QLatin1String(formatInfo(format).extension);
+            WriteFileOrThrow(folder + "palettes." + extension,
+                             exportBytes(format, document, ExportShape::Palettes));
+            WriteFileOrThrow(folder + "scheme." + extension,
+                             exportBytes(format, schemeDocument, ExportShape::Scheme));
+        }
+        // One swatch exchange file a palette as well.
+        for (qsizetype i = 0; i < document.palettes.size(); ++i)
+            WriteFileOrThrow(folder + QStringLiteral("palette-%1.ase").arg(i),
+                             exportBytes(PaletteFormat::SwatchExchange, {{document.palettes[i]}},
+                                         ExportShape::Palettes));
+        const QJsonObject expected{{"palettes", paletteJson(document)},
+                                   {"scheme", paletteJson(schemeDocument)},
+                                   {"copyAs", copyAsJson()}};
+        WriteFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
+    } catch (const std::exception& error) {
+        fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
