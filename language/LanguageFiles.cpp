@@ -33,6 +33,29 @@ const std::array<LanguageRow, languageRowCount> languageRows = {{
     {"Web2", "s5", nullptr, nullptr, 5, true},
     // The choice a failed write at close offers besides keeping the window open.
     {"CloseWithoutSaving1", "Caption", "CloseWithoutSaving1", "CloseWithoutSaving1", 0, true},
+    // The contrast strip, its fixes and the color-vision menu.
+    {"View1", "Caption", "View1", "View1", 0, true},
+    {"ContrastStrip1", "Caption", "ContrastStrip1", "ContrastStrip1", 0, true},
+    {"Colorvision1", "Caption", "Colorvision1", "Colorvision1", 0, true},
+    {"Visionnormal1", "Caption", "Visionnormal1", "Visionnormal1", 0, true},
+    {"Visionprotanopia1", "Caption", "Visionprotanopia1", "Visionprotanopia1", 0, true},
+    {"Visiondeuteranopia1", "Caption", "Visiondeuteranopia1", "Visiondeuteranopia1", 0, true},
+    {"Visiontritanopia1", "Caption", "Visiontritanopia1", "Visiontritanopia1", 0, true},
+    {"Visionprotanomaly1", "Caption", "Visionprotanomaly1", "Visionprotanomaly1", 0, true},
+    {"Visiondeuteranomaly1", "Caption", "Visiondeuteranomaly1", "Visiondeuteranomaly1", 0, true},
+    {"Visiontritanomaly1", "Caption", "Visiontritanomaly1", "Visiontritanomaly1", 0, true},
+    {"Visionachromatopsia1", "Caption", "Visionachromatopsia1", "Visionachromatopsia1", 0, true},
+    {"Suggestcolor1", "Caption", "Suggestcolor1", "Suggestcolor1", 0, true},
+    {"Applysuggestion1", "Caption", "Applysuggestion1", "Applysuggestion1", 0, true},
+    {"ContrastPair1", "Caption", "ContrastPair1", "ContrastPair1", 0, true},
+    {"ContrastPair2", "Caption", "ContrastPair2", "ContrastPair2", 0, true},
+    {"ContrastPair3", "Caption", "ContrastPair3", "ContrastPair3", 0, true},
+    {"ContrastPair4", "Caption", "ContrastPair4", "ContrastPair4", 0, true},
+    {"ContrastPair5", "Caption", "ContrastPair5", "ContrastPair5", 0, true},
+    {"Contrastfails1", "Caption", "Contrastfails1", "Contrastfails1", 0, true},
+    {"Contrastpasses1", "Caption", "Contrastpasses1", "Contrastpasses1", 0, true},
+    {"Contrastnoresult1", "Caption", "Contrastnoresult1", "Contrastnoresult1", 0, true},
+    {"Contrastfail1", "Caption", "Contrastfail1", "Contrastfail1", 0, true},
 }};
 
 namespace {
