@@ -48,14 +48,16 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
         auto* cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("ContrastCell") + number);
         cell->setTextFormat(Qt::RichText);
-        // The window may be narrower than five whole cells: a cell then shows
-        // what fits and never widens the window.
-        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // Each cell takes the width of its text where the window has room; a
+        // narrower window shows what fits of each and is never widened.
+        cell->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        cell->setMinimumWidth(1);
         cell->setCursor(Qt::PointingHandCursor);
         cell->installEventFilter(this);
-        layout->addWidget(cell, 1);
+        layout->addWidget(cell);
         m_cells[i] = cell;
     }
+    layout->addStretch(1);
     m_fails = captionHolder(QStringLiteral("Contrastfails1"), english.fails, this);
     m_passes = captionHolder(QStringLiteral("Contrastpasses1"), english.passes, this);
     m_noResult = captionHolder(QStringLiteral("Contrastnoresult1"), english.noResult, this);
