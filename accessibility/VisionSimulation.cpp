@@ -107,4 +107,10 @@ QString cssFilterRule(VisionMode mode, QStringView selector) {
     return selector.toString() + QStringLiteral(" { filter: ") + filter + QStringLiteral("; }");
 }
 
+VisionPageFilter visionPageFilter(VisionMode mode) {
+    if (mode == VisionMode::Normal)
+        return {};
+    return {svgFilterMarkup(mode), cssFilterRule(mode)};
+}
+
 } // namespace huevane

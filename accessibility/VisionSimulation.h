@@ -59,4 +59,12 @@ QString svgFilterMarkup(VisionMode mode);
 // "html { filter: url(#huevane-protanopia); }"; normal vision gives "filter: none".
 QString cssFilterRule(VisionMode mode, QStringView selector = u"html");
 
+// What a page gets to show itself in a mode: the filter markup and the style sheet
+// that applies it to the whole page; both empty for normal vision.
+struct VisionPageFilter {
+    QString markup;
+    QString styleSheet;
+};
+VisionPageFilter visionPageFilter(VisionMode mode);
+
 } // namespace huevane

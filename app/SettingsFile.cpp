@@ -45,6 +45,9 @@ constexpr auto saveDialogSection = "SaveDialog1";
 constexpr auto fileNameKey = "FileName";
 constexpr auto languageSection = "Str";
 constexpr auto languageKey = "LangFile";
+constexpr auto accessibilitySection = "Accessibility";
+constexpr auto contrastStripKey = "ContrastStrip";
+constexpr auto visionKey = "VisionMode";
 
 QString latin(const char* text) {
     return QString::fromLatin1(text);
@@ -68,6 +71,13 @@ WindowSettings readSettings(const QString& path, const WindowSettings& current) 
             latin(colorsSection), latin(previewRoles[i].name), latin(previewRoles[i].defaultCode));
     settings.langFile =
         file.readString(latin(languageSection), latin(languageKey), settings.langFile);
+    settings.contrastStrip = file.readInteger(latin(accessibilitySection), latin(contrastStripKey),
+                                              settings.contrastStrip ? 1 : 0) != 0;
+    // An unknown mode (a newer build's, a typing error) keeps the current one.
+    settings.visionMode =
+        visionModeFromKey(file.readString(latin(accessibilitySection), latin(visionKey),
+                                          visionModeKey(settings.visionMode)))
+            .value_or(settings.visionMode);
     return settings;
 }
 
@@ -80,6 +90,10 @@ void writeSettings(const QString& path, const WindowSettings& settings) {
                          settings.colors.codes[i]);
     file.writeString(latin(saveDialogSection), latin(fileNameKey), settings.exportFileName);
     file.writeString(latin(languageSection), latin(languageKey), settings.langFile);
+    file.writeInteger(latin(accessibilitySection), latin(contrastStripKey),
+                      settings.contrastStrip ? 1 : 0);
+    file.writeString(latin(accessibilitySection), latin(visionKey),
+                     visionModeKey(settings.visionMode));
     file.save();
 }
 

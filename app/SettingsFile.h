@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility/VisionSimulation.h"
 #include "pages/PreviewScheme.h"
 
 #include <QRect>
@@ -16,6 +17,10 @@ struct WindowSettings {
     PreviewScheme colors;
     QString exportFileName; // the last file of "Save html"
     QString langFile;       // the current language file, or empty
+    // Kept in a section of their own after the values above, so that a file of
+    // an older build reads as before and gives these their defaults.
+    bool contrastStrip = true; // whether the contrast strip shows
+    VisionMode visionMode = VisionMode::Normal;
 
     bool operator==(const WindowSettings&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/AppearingLabel.h"
+#include "app/ContrastStrip.h"
 #include "app/DesignSizes.h"
 #include "app/ExportDialog.h"
 #include "app/PaletteFileChooser.h"
@@ -198,6 +199,8 @@ WindowSettings TForm1::settings() const {
         .colors = m_previewScheme,
         .exportFileName = SaveDialog1->fileName(),
         .langFile = m_currentLangFile,
+        .contrastStrip = ContrastStrip1->isChecked(),
+        .visionMode = m_visionMode,
     };
 }
 
@@ -219,6 +222,8 @@ void TForm1::applySettings(const WindowSettings& settings) {
     m_previewScheme = settings.colors;
     SaveDialog1->setFileName(settings.exportFileName);
     m_currentLangFile = settings.langFile;
+    ContrastStrip1->setChecked(settings.contrastStrip);
+    setVisionMode(settings.visionMode);
 }
 
 void TForm1::readSettingsFile() {
@@ -264,6 +269,7 @@ void TForm1::connectHandlers() {
     // A page whose renderer ended is written again; the preview gets its colors back.
     EmbeddedWB2->setRestoredHook(
         guarded([this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); }));
+    connectAccessibility();
 }
 
 // ---- Start-up and shut-down --------------------------------------------------
@@ -282,6 +288,8 @@ std::vector<TForm1::Step> TForm1::startUpSteps() {
         {"write the preview page", [this] { WriteTemplateToWeb(*EmbeddedWB2, m_previewLines); }},
         {"put the preview colors into the page",
          [this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); }},
+        {"show the contrast of the preview colors",
+         [this] { m_contrastStrip->showScheme(m_previewScheme.codes); }},
         {"start the one-shot timers",
          [this] {
              Timer4->start();
@@ -401,6 +409,10 @@ void TForm1::Timer1Timer() {
         m_history->AddToHistoryByText(code);
         m_syncTickPages.putPickColor(*EmbeddedWB2, code);
     }
+    // A click on the preview colors its role a moment later: the strip reads
+    // the roles on the terms of the sync tick. While hidden it waits.
+    if (m_contrastStrip->isVisibleTo(this))
+        m_contrastStrip->showScheme(m_syncTickPages.previewColors(*EmbeddedWB2).codes);
     Timer1->start();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility/VisionSimulation.h"
 #include "app/SettingsFile.h"
 #include "collections/GridStorage.h"
 #include "color/ColorValues.h"
@@ -30,6 +31,7 @@ class QToolButton;
 namespace huevane {
 
 class AppearingLabel;
+class ContrastStrip;
 class ColorAsker;
 struct ColorSourceCallbacks;
 class GammaPanel;
@@ -123,6 +125,12 @@ public:
     bool EmbeddedWB2ShowContextMenu(ContextMenuKind kind);
     void JvGammaPanel1ChangeColor(TColor foreground, TColor background);
     void ImportPalettes1Click();
+    // The contrast strip and the color-vision menu.
+    void ContrastStrip1Click(bool shown);
+    void VisionModeClick(VisionMode mode);
+    void ContrastStripPairClick(int pair, const QPoint& globalPos);
+    void Suggestcolor1Click();
+    void Applysuggestion1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -145,6 +153,11 @@ private:
     void createPaletteArea();
     void createPaletteTitleStrip();
     void createMenus();
+    void createAccessibility(QWidget* central);
+    void createViewMenu();
+    void connectAccessibility();
+    // Shows the pages as the mode shows them, now and after every rewrite.
+    void setVisionMode(VisionMode mode);
     void createTimers();
     void createGridCommands();
     void connectHandlers();
@@ -233,6 +246,17 @@ private:
     QMenu* PopupMenu2 = nullptr;
     QAction* Getpalette1 = nullptr;
     QAction* Savehtml1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* ContrastStrip1 = nullptr;
+    QMenu* Colorvision1 = nullptr;
+    QActionGroup* m_visionGroup = nullptr;
+    QMenu* PopupMenu4 = nullptr; // the fixes of a contrast pair
+    QAction* Suggestcolor1 = nullptr;
+    QAction* Applysuggestion1 = nullptr;
+
+    ContrastStrip* m_contrastStrip = nullptr;
+    VisionMode m_visionMode = VisionMode::Normal;
+    int m_fixPair = 0; // the pair whose menu was opened last
 
     // Timers.
     QTimer* Timer1 = nullptr;

@@ -3,6 +3,7 @@
 
 #include "app/AppearingLabel.h"
 #include "app/ButtonGlyphs.h"
+#include "app/ContrastStrip.h"
 #include "app/DesignSizes.h"
 #include "app/ExportDialog.h"
 #include "app/SupportBanner.h"
@@ -106,6 +107,8 @@ void TForm1::createLayout() {
     Splitter1 = namedSplitter("Splitter1", Qt::Vertical, central);
     createBannerStrip(central);
     centralLayout->addWidget(Splitter1, 1);
+    createAccessibility(central);
+    centralLayout->addWidget(m_contrastStrip);
     centralLayout->addWidget(Panel5);
     createUpperBand();
     createLowerBand();
@@ -241,6 +244,8 @@ void TForm1::createMenus() {
 
     ColorDialog1 = std::make_unique<SystemColorDialog>(this);
     SaveDialog1 = std::make_unique<SaveHtmlDialog>(this);
+
+    createViewMenu();
 
     PopupMenu1 = createPaletteMenu(this);
 

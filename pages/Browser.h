@@ -57,6 +57,12 @@ public:
     using RestoredHook = std::function<void()>;
     virtual void setRestoredHook(RestoredHook hook) = 0;
 
+    // A script run on the page shown now and, from then on, on every document
+    // right after it is written: a first write, a rewrite, a refresh, a page
+    // written again after its renderer ended. It changes how the page looks, never
+    // what its inputs hold. An empty script runs nothing.
+    virtual void setDecoration(const QString& script) = 0;
+
     // The input operations of the page bridge, each one walk over the document
     // in document order. By default each is one script evaluation (InputScan.h).
 

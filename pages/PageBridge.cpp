@@ -1,5 +1,6 @@
 #include "pages/PageBridge.h"
 
+#include "pages/InputScan.h"
 #include "support/Error.h"
 #include "support/HexCode.h"
 
@@ -69,6 +70,36 @@ QStringList GetWheelScheme(Browser& browser) {
 
 void SetPreviewPickColor(Browser& browser, const QString& text) {
     browser.setInputsAndClick(QStringLiteral("CLR"), text, QLatin1String(setHexCaption));
+}
+
+QString pageDecorationScript(const QString& markup, const QString& styleSheet) {
+    return QStringLiteral("(function (id, markup, css) {"
+                          "  var old = document.getElementById(id);"
+                          "  if (old) old.parentNode.removeChild(old);"
+                          "  if (!markup && !css) return true;"
+                          "  var root = document.body || document.documentElement;"
+                          "  if (!root) return false;"
+                          "  var box = document.createElement('div');"
+                          "  box.id = id;"
+                          "  box.setAttribute('aria-hidden', 'true');"
+                          "  box.style.cssText = 'position:absolute;left:0;top:0;width:0;height:0;"
+                          "overflow:hidden;pointer-events:none';"
+                          "  box.innerHTML = markup;"
+                          "  var style = document.createElement('style');"
+                          "  style.textContent = css;"
+                          "  box.appendChild(style);"
+                          "  root.appendChild(box);"
+                          "  return true;"
+                          "})(%1, %2, %3)")
+        .arg(scriptString(QLatin1String(decorationElementId)), scriptString(markup),
+             scriptString(styleSheet));
+}
+
+void SetPageDecoration(Browser& browser, const QString& markup, const QString& styleSheet) {
+    browser.setDecoration(pageDecorationScript(markup, styleSheet));
+    // Without a decoration the pages written later need no script at all.
+    if (markup.isEmpty() && styleSheet.isEmpty())
+        browser.setDecoration(QString());
 }
 
 } // namespace huevane

@@ -40,4 +40,17 @@ QString wheelSchemeScript();
 // As SetWheelColor, for the inputs named exactly "CLR".
 void SetPreviewPickColor(Browser& browser, const QString& text);
 
+// The id of the one element a decoration puts into a page.
+inline constexpr auto decorationElementId = "huevane-decoration";
+
+// Script that takes the page's decoration element away and, unless both texts
+// are empty, puts a new one at the end of the document: a zero-size box holding
+// the markup and a style sheet of the given text. The texts are the program's
+// own; the style sheet goes in as text, never as markup.
+QString pageDecorationScript(const QString& markup, const QString& styleSheet);
+
+// Gives the page this decoration now and on every document it shows from now on
+// (Browser::setDecoration); empty texts take it away.
+void SetPageDecoration(Browser& browser, const QString& markup, const QString& styleSheet);
+
 } // namespace huevane

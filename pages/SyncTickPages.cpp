@@ -17,12 +17,33 @@ QString SyncTickPages::wheelColor(Browser& wheel) {
     return m_wheelCode;
 }
 
+void SyncTickPages::notePreviewActivity(const Browser& preview) {
+    if (preview.activityCount() == m_previewActivitySeen)
+        return;
+    m_pickColorStale = true;
+    m_previewColorsStale = true;
+}
+
 void SyncTickPages::putPickColor(Browser& preview, const QString& code) {
-    if (preview.activityCount() == m_previewActivityWritten && code == m_previewCode)
+    notePreviewActivity(preview);
+    if (!m_pickColorStale && code == m_previewCode)
         return;
     SetPreviewPickColor(preview, code);
-    m_previewActivityWritten = preview.activityCount();
+    m_previewActivitySeen = preview.activityCount();
+    m_pickColorStale = false;
     m_previewCode = code;
+}
+
+const PreviewScheme& SyncTickPages::previewColors(Browser& preview) {
+    notePreviewActivity(preview);
+    if (!m_previewColorsStale && m_previewColorsSettled)
+        return m_previewColors;
+    GetColorsFromWeb2(preview, m_previewColors);
+    // A read with nothing happened since the one before confirms it.
+    m_previewColorsSettled = !m_previewColorsStale;
+    m_previewColorsStale = false;
+    m_previewActivitySeen = preview.activityCount();
+    return m_previewColors;
 }
 
 } // namespace huevane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/Browser.h"
+#include "pages/PreviewScheme.h"
 
 #include <QString>
 
@@ -22,13 +23,26 @@ public:
     // the last write, with nothing done to the preview since.
     void putPickColor(Browser& preview, const QString& code);
 
+    // The preview's role colors (roles the page lacks keep the template's), read
+    // on the wheel's terms: while the preview may have changed since the last
+    // read, and once more after that, since a click colors its role a moment
+    // after the click itself. Calls of this object do not count as changes.
+    const PreviewScheme& previewColors(Browser& preview);
+
 private:
+    // Notes a change of the preview that did not come from this object.
+    void notePreviewActivity(const Browser& preview);
+
     static constexpr quint64 never = ~quint64(0);
     quint64 m_wheelActivityRead = never;
     bool m_wheelSettled = false;
     QString m_wheelCode;
-    quint64 m_previewActivityWritten = never;
+    quint64 m_previewActivitySeen = never; // after this object's last call
+    bool m_pickColorStale = true;
+    bool m_previewColorsStale = true;
+    bool m_previewColorsSettled = false;
     QString m_previewCode;
+    PreviewScheme m_previewColors = PreviewScheme::defaults();
 };
 
 } // namespace huevane

@@ -128,6 +128,12 @@ void WebEngineBrowser::setRestoredHook(RestoredHook hook) {
     m_restoredHook = std::move(hook);
 }
 
+void WebEngineBrowser::setDecoration(const QString& script) {
+    m_decoration = script;
+    if (!m_writtenText.isEmpty() && !m_decoration.isEmpty())
+        evaluate(m_decoration);
+}
+
 void WebEngineBrowser::waitFor(const std::function<bool()>& done, const QString& what) {
     if (done())
         return;
@@ -224,6 +230,8 @@ void WebEngineBrowser::write(const QString& text) {
     evaluate(QStringLiteral("document.write(%1); true").arg(scriptString(text)));
     evaluate(recordSourceValuesScript());
     m_writtenText += text;
+    if (!m_decoration.isEmpty())
+        evaluate(m_decoration);
 }
 
 QVariant WebEngineBrowser::evaluate(const QString& script) {

@@ -34,6 +34,7 @@ public:
     QVariant evaluate(const QString& script) override;
     void setContextMenuHook(ContextMenuHook hook) override;
     void setRestoredHook(RestoredHook hook) override;
+    void setDecoration(const QString& script) override;
     quint64 activityCount() const override { return m_activity; }
 
     // Page alerts go to this handler; by default a modal message box shows them.
@@ -63,6 +64,7 @@ private:
     BrowserPage* m_browserPage;
     ContextMenuHook m_contextMenuHook;
     RestoredHook m_restoredHook;
+    QString m_decoration;
     QString m_writtenText;
     bool m_replaceOnNextWrite = false;
     bool m_rendererDied = false;

@@ -43,6 +43,8 @@ public:
     QStringList clicked;              // the page-source values of the inputs clicked
     QHash<QString, QVariant> answers; // the value a script returns
     int refreshes = 0;
+    QString decoration;         // the script set by setDecoration
+    int decorationsApplied = 0; // how often it ran on a written page
     // Run after every click and every write, as the page's own handlers would.
     std::function<void(FakeBrowser&, const Input&)> onClick;
     std::function<void(FakeBrowser&)> onWrite;
@@ -110,6 +112,8 @@ public:
         }
         document += text;
         inputs += inputsOf(text);
+        if (!decoration.isEmpty())
+            ++decorationsApplied;
         if (onWrite)
             onWrite(*this);
     }
@@ -123,6 +127,12 @@ public:
     quint64 activityCount() const override { return m_activity; }
     void setContextMenuHook(ContextMenuHook hook) override { m_contextMenuHook = std::move(hook); }
     void setRestoredHook(RestoredHook hook) override { m_restoredHook = std::move(hook); }
+    // Not a call into the page by itself: a page written later gets it.
+    void setDecoration(const QString& script) override {
+        decoration = script;
+        if (!document.isEmpty() && !decoration.isEmpty())
+            ++decorationsApplied;
+    }
 
     QString firstInputValue(const QString& name) override {
         enter();

@@ -1,3 +1,4 @@
+#include "accessibility/Apca.h"
 #include "accessibility/SchemeContrast.h"
 #include "accessibility/WcagContrast.h"
 #include "pages/PreviewScheme.h"
@@ -228,6 +229,46 @@ private slots:
             QCOMPARE(spokenText(results[i]), spoken[i]);
             QCOMPARE(results[i].ratio.has_value(), !spoken[i].endsWith("no result"));
         }
+    }
+
+    void shownFiguresAndWordsOfALanguage() {
+        const auto results = schemeContrasts(PreviewScheme::defaults().codes);
+        const long linksLc = std::lround(apcaLc(rgb("B33300"), rgb("FFBE82")));
+        QCOMPARE(shownFigures(results[2]), QString("3.81:1 fail Lc %1").arg(linksLc));
+        QCOMPARE(shownFigures(results[4]).left(12), QString("21.00:1 AAA "));
+        QCOMPARE(spokenLightnessContrast(results[2]), QString("APCA Lc %1").arg(linksLc));
+        const ContrastWords russian{"не проходит AA", "проходит", "нет результата", "мало"};
+        QCOMPARE(spokenText(results[2], russian), QString("Links 3.81:1 не проходит AA"));
+        QCOMPARE(spokenText(results[3], russian), QString("Caption 6.19:1 проходит AA"));
+        QVERIFY(shownFigures(results[1], russian).startsWith("3.91:1 мало Lc "));
+
+        PreviewScheme broken = PreviewScheme::defaults();
+        broken.codes[roleIndex("LINKTEXT0")] = "#B33300";
+        const auto withoutResult = schemeContrasts(broken.codes);
+        QCOMPARE(shownFigures(withoutResult[2]), QString("-"));
+        QCOMPARE(spokenText(withoutResult[2], russian), QString("Links нет результата"));
+        QVERIFY(spokenLightnessContrast(withoutResult[2]).isEmpty());
+    }
+
+    // Only a failing pair gets a suggestion, and only its text role changes.
+    void suggestionsForFailingPairsOnly() {
+        const auto codes = PreviewScheme::defaults().codes;
+        for (int pair = 0; pair < contrastPairCount; ++pair) {
+            const bool fails = pair == 1 || pair == 2;
+            QCOMPARE(suggestedText(codes, pair).has_value(), fails);
+            const std::optional<SchemeCodes> fixed = withSuggestedText(codes, pair);
+            QCOMPARE(fixed.has_value(), fails);
+            if (!fixed)
+                continue;
+            for (int role = 0; role < schemeRoleCount; ++role)
+                if (role != contrastPairs[pair].textIndex)
+                    QCOMPARE((*fixed)[role], codes[role]);
+            const PairContrast after = schemeContrasts(*fixed)[pair];
+            QVERIFY(meetsRatio(*after.ratio, aaRatio));
+            QCOMPARE(codeOf(*after.text), codeOf(*suggestedText(codes, pair)));
+        }
+        QVERIFY(!suggestedText(codes, -1));
+        QVERIFY(!suggestedText(codes, contrastPairCount));
     }
 };
 

@@ -16,18 +16,25 @@
 using namespace huevane;
 using namespace huevane::test;
 
+Q_DECLARE_METATYPE(huevane::VisionMode)
+
 namespace {
 
-const QByteArray firstRunFile = "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=541\r\nHeight=449\r\n"
-                                "[Panel1]\r\nHeight=260\r\n"
-                                "[Panel6]\r\nWidth=66\r\n"
-                                "[Panel4]\r\nWidth=311\r\n"
-                                "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
-                                "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
-                                "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
-                                "TABLEBODYCAPTION0=B33300\r\nTABLEBODYTEXT0=000000\r\n"
-                                "[SaveDialog1]\r\nFileName=\r\n"
-                                "[Str]\r\nLangFile=\r\n";
+// The nineteen values, as a build without the accessibility section wrote them.
+const QByteArray olderBuildFile =
+    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=541\r\nHeight=449\r\n"
+    "[Panel1]\r\nHeight=260\r\n"
+    "[Panel6]\r\nWidth=66\r\n"
+    "[Panel4]\r\nWidth=311\r\n"
+    "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
+    "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
+    "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
+    "TABLEBODYCAPTION0=B33300\r\nTABLEBODYTEXT0=000000\r\n"
+    "[SaveDialog1]\r\nFileName=\r\n"
+    "[Str]\r\nLangFile=\r\n";
+const QByteArray accessibilityDefaults =
+    "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n";
+const QByteArray firstRunFile = olderBuildFile + accessibilityDefaults;
 
 } // namespace
 
@@ -179,6 +186,80 @@ private slots:
         QVERIFY(QDir().rmdir(path));
         QVERIFY(form->close());
         QCOMPARE(readAll(path), firstRunFile);
+    }
+
+    // A file of an older build reads as before, the new values take their
+    // defaults, and the next write adds their section after the nineteen.
+    void olderFileReadsAndGetsTheNewSectionAtTheEnd() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        QByteArray older = olderBuildFile;
+        older.replace("Left=284", "Left=300").replace("LangFile=", "LangFile=Missing.lng");
+        writeAll(settingsFileIn(folder), older);
+        auto form = openWindow(folder);
+        QVERIFY(form);
+        QCOMPARE(form->outerBounds().left(), 300);
+        QCOMPARE(form->currentLangFile(), QString("Missing.lng"));
+        QVERIFY(form->settings().contrastStrip);
+        QCOMPARE(form->settings().visionMode, VisionMode::Normal);
+        QVERIFY(form->close());
+        QCOMPARE(readAll(settingsFileIn(folder)), older + accessibilityDefaults);
+        QVERIFY(reports.isEmpty());
+    }
+
+    void accessibilitySectionRoundTrip_data() {
+        QTest::addColumn<bool>("strip");
+        QTest::addColumn<VisionMode>("mode");
+        QTest::addColumn<QByteArray>("section");
+        QTest::newRow("hidden, deuteranopia")
+            << false << VisionMode::Deuteranopia
+            << QByteArray("[Accessibility]\r\nContrastStrip=0\r\nVisionMode=deuteranopia\r\n");
+        QTest::newRow("shown, achromatopsia")
+            << true << VisionMode::Achromatopsia
+            << QByteArray("[Accessibility]\r\nContrastStrip=1\r\nVisionMode=achromatopsia\r\n");
+    }
+    void accessibilitySectionRoundTrip() {
+        QFETCH(bool, strip);
+        QFETCH(VisionMode, mode);
+        QFETCH(QByteArray, section);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huevane.ini");
+        WindowSettings settings = readSettings(path, WindowSettings{});
+        settings.contrastStrip = strip;
+        settings.visionMode = mode;
+        writeSettings(path, settings);
+        QVERIFY(readAll(path).endsWith("[Str]\r\nLangFile=\r\n" + section));
+        QCOMPARE(readSettings(path, WindowSettings{}), settings);
+    }
+
+    // Hand-edited values: an unknown mode keeps the current one; any
+    // number but 0 shows the strip.
+    void accessibilityValuesAreReadWithDefaults_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("strip");
+        QTest::addColumn<VisionMode>("mode");
+        QTest::newRow("other letter cases")
+            << QByteArray("[accessibility]\nvisionmode=tritanomaly\ncontraststrip=0\n") << false
+            << VisionMode::Tritanomaly;
+        QTest::newRow("unknown mode")
+            << QByteArray("[Accessibility]\nVisionMode=sepia\n") << true << VisionMode::Protanopia;
+        QTest::newRow("not a number")
+            << QByteArray("[Accessibility]\nContrastStrip=no\n") << true << VisionMode::Protanopia;
+        QTest::newRow("hexadecimal") << QByteArray("[Accessibility]\nContrastStrip=0x0\n") << false
+                                     << VisionMode::Protanopia;
+    }
+    void accessibilityValuesAreReadWithDefaults() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, strip);
+        QFETCH(VisionMode, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huevane.ini");
+        writeAll(path, file);
+        WindowSettings current{};
+        current.visionMode = VisionMode::Protanopia;
+        const WindowSettings read = readSettings(path, current);
+        QCOMPARE(read.contrastStrip, strip);
+        QCOMPARE(read.visionMode, mode);
     }
 
     void reachableBounds_data() {

@@ -31,7 +31,8 @@ const QByteArray firstRunSettings =
     "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
     "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
     "TABLEBODYCAPTION0=B33300\r\nTABLEBODYTEXT0=000000\r\n"
-    "[SaveDialog1]\r\nFileName=\r\n[Str]\r\nLangFile=\r\n";
+    "[SaveDialog1]\r\nFileName=\r\n[Str]\r\nLangFile=\r\n"
+    "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n";
 const QByteArray historyAfterStart = "\t3366FF\t\r\n";
 const QByteArray emptyPalettes = QByteArray(10, '\t') + "\r\n";
 
@@ -354,7 +355,8 @@ private slots:
         QCOMPARE(readAll(folder + "/huevane_palette.ini"), emptyPalettes);
         const QByteArray settings = readAll(folder + "/huevane.ini");
         QVERIFY(settings.startsWith(boundsLines(bounds) + "[Panel1]\r\nHeight=260\r\n"));
-        QVERIFY(settings.endsWith("[SaveDialog1]\r\nFileName=\r\n[Str]\r\nLangFile=\r\n"));
+        QVERIFY(settings.endsWith("[SaveDialog1]\r\nFileName=\r\n[Str]\r\nLangFile=\r\n"
+                                  "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n"));
         QVERIFY(!program.errors().contains("Unable"));
     }
 

@@ -46,7 +46,29 @@ struct Captions {
                  {"CopyColorAs1", "Copy current color as"},
                  {"CopyCellAs1", "Copy as"},
                  {"ImportDone1", "%1 colors imported into %2 palette rows; %3 of them converted "
-                                 "to sRGB"}}};
+                                 "to sRGB"},
+                 {"View1", "View"},
+                 {"ContrastStrip1", "Contrast strip"},
+                 {"Colorvision1", "Color vision"},
+                 {"Visionnormal1", "Normal vision"},
+                 {"Visionprotanopia1", "Protanopia"},
+                 {"Visiondeuteranopia1", "Deuteranopia"},
+                 {"Visiontritanopia1", "Tritanopia"},
+                 {"Visionprotanomaly1", "Protanomaly"},
+                 {"Visiondeuteranomaly1", "Deuteranomaly"},
+                 {"Visiontritanomaly1", "Tritanomaly"},
+                 {"Visionachromatopsia1", "Achromatopsia"},
+                 {"Suggestcolor1", "Make the nearest passing color current"},
+                 {"Applysuggestion1", "Give the role the nearest passing color"},
+                 {"ContrastPair1", "Header"},
+                 {"ContrastPair2", "Table header"},
+                 {"ContrastPair3", "Links"},
+                 {"ContrastPair4", "Caption"},
+                 {"ContrastPair5", "Body text"},
+                 {"Contrastfails1", "fails AA"},
+                 {"Contrastpasses1", "passes"},
+                 {"Contrastnoresult1", "no result"},
+                 {"Contrastfail1", "fail"}}};
     }
 
     PreviewTexts apply(const QString& path, LanguageRead when) {

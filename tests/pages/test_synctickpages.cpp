@@ -105,6 +105,38 @@ private slots:
         pages.putPickColor(preview, "AA0000");
         QCOMPARE(readFirstInput(preview, "CLR"), QString("AA0000"));
     }
+
+    // The tick's two calls on the preview: neither takes the other's call for
+    // a change, so at rest they cost no round trip, while a role the page
+    // colors a moment after a click is read by the confirming read.
+    void previewColorsAreReadOnTheWheelsTerms() {
+        WebEngineBrowser preview;
+        preview.show();
+        writePage(preview, previewTemplate());
+        SyncTickPages pages;
+        const auto tick = [&] {
+            pages.putPickColor(preview, "3366FF");
+            return pages.previewColors(preview).codes[6];
+        };
+        QCOMPARE(tick(), QString("B33300"));
+        QCOMPARE(tick(), QString("B33300"));
+        const quint64 settled = preview.activityCount();
+        QCOMPARE(tick(), QString("B33300"));
+        QCOMPARE(tick(), QString("B33300"));
+        QCOMPARE(preview.activityCount(), settled);
+
+        QTest::mouseClick(inputWidget(preview), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(tick(), QString("B33300"));
+        changeUnseen(preview, "document.forms[0].elements['LINKTEXT0'].value = '000000'");
+        QCOMPARE(tick(), QString("000000"));
+        QCOMPARE(readFirstInput(preview, "CLR"), QString("3366FF"));
+
+        // A scheme the program sends is read at the next tick.
+        PreviewScheme scheme = PreviewScheme::defaults();
+        scheme.codes[6] = "0000AA";
+        SetColorsToWeb2(preview, scheme);
+        QCOMPARE(tick(), QString("0000AA"));
+    }
 };
 
 HUEVANE_WEB_TEST_MAIN(TestSyncTickPages)

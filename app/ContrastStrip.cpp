@@ -1,0 +1,118 @@
+#include "app/ContrastStrip.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace huevane {
+
+namespace {
+
+constexpr int cellPadding = 2;
+// Five pairs share the width of the window as designed: a slightly smaller font
+// lets their figures fit.
+constexpr double fontScale = 0.85;
+
+QAction* captionHolder(const QString& name, const QString& caption, QObject* parent) {
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(name);
+    return action;
+}
+
+QString cssColor(const std::optional<Rgb8>& color, const char* fallback) {
+    return color ? u'#' + codeOf(*color) : QLatin1String(fallback);
+}
+
+// The pair's sample: "Aa" in its text color on its background.
+QString sampleMarkup(const PairContrast& pair) {
+    return QStringLiteral("<span style=\"background-color:%1; color:%2\">Aa</span>")
+        .arg(cssColor(pair.background, "transparent"), cssColor(pair.text, "palette(text)"));
+}
+
+} // namespace
+
+ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ContrastStrip"));
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * fontScale);
+    setFont(small);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(cellPadding, 0, 0, 0);
+    layout->setSpacing(cellPadding);
+    const ContrastWords english;
+    for (int i = 0; i < contrastPairCount; ++i) {
+        const QString number = QString::number(i + 1);
+        m_pairNames[i] = captionHolder(QStringLiteral("ContrastPair") + number,
+                                       QLatin1String(contrastPairs[i].label), this);
+        auto* cell = new QLabel(this);
+        cell->setObjectName(QStringLiteral("ContrastCell") + number);
+        cell->setTextFormat(Qt::RichText);
+        // Each cell takes the width of its text where the window has room; a
+        // narrower window shows what fits of each and is never widened.
+        cell->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        cell->setMinimumWidth(1);
+        cell->setCursor(Qt::PointingHandCursor);
+        cell->installEventFilter(this);
+        layout->addWidget(cell);
+        m_cells[i] = cell;
+    }
+    layout->addStretch(1);
+    m_fails = captionHolder(QStringLiteral("Contrastfails1"), english.fails, this);
+    m_passes = captionHolder(QStringLiteral("Contrastpasses1"), english.passes, this);
+    m_noResult = captionHolder(QStringLiteral("Contrastnoresult1"), english.noResult, this);
+    m_fail = captionHolder(QStringLiteral("Contrastfail1"), english.fail, this);
+    for (QAction* holder : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        connect(holder, &QAction::changed, this, &ContrastStrip::render);
+    // At most one line of text high.
+    setFixedHeight(fontMetrics().height() + cellPadding);
+    render();
+}
+
+void ContrastStrip::showScheme(const SchemeCodes& codes) {
+    if (codes == m_codes)
+        return;
+    m_codes = codes;
+    render();
+}
+
+ContrastWords ContrastStrip::words() const {
+    return ContrastWords{
+        .fails = m_fails->text(),
+        .passes = m_passes->text(),
+        .noResult = m_noResult->text(),
+        .fail = m_fail->text(),
+    };
+}
+
+void ContrastStrip::render() {
+    const ContrastWords shownWords = words();
+    auto pairs = schemeContrasts(m_codes);
+    for (int i = 0; i < contrastPairCount; ++i) {
+        PairContrast& pair = pairs[i];
+        pair.label = m_pairNames[i]->text();
+        QLabel* cell = m_cells[i];
+        // Words from a language file are text, never markup.
+        cell->setText(sampleMarkup(pair) + QStringLiteral("&nbsp;") +
+                      shownFigures(pair, shownWords).toHtmlEscaped());
+        const QString spoken = spokenText(pair, shownWords);
+        const QString lightness = spokenLightnessContrast(pair);
+        cell->setAccessibleName(spoken);
+        cell->setAccessibleDescription(lightness);
+        cell->setToolTip(lightness.isEmpty() ? spoken : spoken + u'\n' + lightness);
+    }
+}
+
+bool ContrastStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < contrastPairCount; ++i)
+            if (watched == m_cells[i]) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                emit pairMenuRequested(i, mouse->globalPosition().toPoint());
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace huevane

@@ -1,0 +1,116 @@
+// The contrast strip, its fixes and the color-vision menu of the main window.
+#include "app/ContrastStrip.h"
+#include "app/Unit1.h"
+#include "collections/History.h"
+#include "pages/PageBridge.h"
+#include "support/ErrorReport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace huevane {
+
+namespace {
+QString visionActionName(VisionMode mode) {
+    return QStringLiteral("Vision") + visionModeKey(mode) + u'1';
+}
+} // namespace
+
+void TForm1::createAccessibility(QWidget* central) {
+    m_contrastStrip = new ContrastStrip(central);
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    Suggestcolor1 = PopupMenu4->addAction(QStringLiteral("Make the nearest passing color current"));
+    Suggestcolor1->setObjectName(QStringLiteral("Suggestcolor1"));
+    Applysuggestion1 =
+        PopupMenu4->addAction(QStringLiteral("Give the role the nearest passing color"));
+    Applysuggestion1->setObjectName(QStringLiteral("Applysuggestion1"));
+}
+
+// "View": the strip shown or hidden, and how the pages show their colors.
+void TForm1::createViewMenu() {
+    View1 = menuBar()->addMenu(QStringLiteral("View"));
+    View1->setObjectName(QStringLiteral("View1"));
+    View1->menuAction()->setObjectName(QStringLiteral("View1"));
+    ContrastStrip1 = View1->addAction(QStringLiteral("Contrast strip"));
+    ContrastStrip1->setObjectName(QStringLiteral("ContrastStrip1"));
+    ContrastStrip1->setCheckable(true);
+    ContrastStrip1->setChecked(true);
+    Colorvision1 = View1->addMenu(QStringLiteral("Color vision"));
+    Colorvision1->setObjectName(QStringLiteral("Colorvision1"));
+    Colorvision1->menuAction()->setObjectName(QStringLiteral("Colorvision1"));
+    m_visionGroup = new QActionGroup(Colorvision1);
+    for (const VisionModeInfo& info : visionModes) {
+        QAction* item = Colorvision1->addAction(QLatin1String(info.label));
+        item->setObjectName(visionActionName(info.mode));
+        item->setCheckable(true);
+        item->setData(static_cast<int>(info.mode));
+        m_visionGroup->addAction(item);
+    }
+    m_visionGroup->actions().constFirst()->setChecked(true);
+}
+
+void TForm1::connectAccessibility() {
+    connect(ContrastStrip1, &QAction::toggled, this,
+            guarded([this](bool shown) { ContrastStrip1Click(shown); }));
+    connect(m_visionGroup, &QActionGroup::triggered, this, guarded([this](QAction* item) {
+                VisionModeClick(static_cast<VisionMode>(item->data().toInt()));
+            }));
+    connect(m_contrastStrip, &ContrastStrip::pairMenuRequested, this,
+            guarded([this](int pair, const QPoint& globalPos) {
+                ContrastStripPairClick(pair, globalPos);
+            }));
+    connect(Suggestcolor1, &QAction::triggered, this, guarded([this] { Suggestcolor1Click(); }));
+    connect(Applysuggestion1, &QAction::triggered, this,
+            guarded([this] { Applysuggestion1Click(); }));
+}
+
+void TForm1::ContrastStrip1Click(bool shown) {
+    m_contrastStrip->setVisible(shown);
+}
+
+void TForm1::VisionModeClick(VisionMode mode) {
+    setVisionMode(mode);
+}
+
+void TForm1::setVisionMode(VisionMode mode) {
+    m_visionMode = mode;
+    findChild<QAction*>(visionActionName(mode))->setChecked(true);
+    const VisionPageFilter filter = visionPageFilter(mode);
+    for (Browser* page : {EmbeddedWB1, EmbeddedWB2})
+        SetPageDecoration(*page, filter.markup, filter.styleSheet);
+}
+
+void TForm1::ContrastStripPairClick(int pair, const QPoint& globalPos) {
+    m_fixPair = pair;
+    const bool fails = suggestedText(m_contrastStrip->scheme(), pair).has_value();
+    Suggestcolor1->setEnabled(fails);
+    Applysuggestion1->setEnabled(fails);
+    PopupMenu4->popup(globalPos);
+}
+
+// The nearest passing text color becomes the current color, as every color
+// source makes its color current.
+void TForm1::Suggestcolor1Click() {
+    if (const std::optional<Rgb8> color = suggestedText(m_contrastStrip->scheme(), m_fixPair)) {
+        const QString code = codeOf(*color);
+        SetWheelColor(*EmbeddedWB1, code);
+        m_history->AddToHistory(CodeToColor(code));
+    }
+}
+
+// The pair's text role takes the nearest passing color through the page's role
+// inputs and repaint, as a palette sent to the preview does.
+void TForm1::Applysuggestion1Click() {
+    GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme);
+    if (const std::optional<SchemeCodes> fixed =
+            withSuggestedText(m_previewScheme.codes, m_fixPair)) {
+        m_previewScheme.codes = *fixed;
+        SetColorsToWeb2(*EmbeddedWB2, m_previewScheme);
+        m_contrastStrip->showScheme(m_previewScheme.codes);
+    }
+}
+
+} // namespace huevane
