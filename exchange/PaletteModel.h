@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PreviewScheme.h"
+#include "scheme/PreviewRoles.h"
 
 #include <QList>
 #include <QString>
