@@ -36,7 +36,8 @@ QRect magnifierSquare(QPoint pointer, QSize side, QSize screen) {
 }
 
 QPoint placeAwayFromPointer(QPoint pointer, const QRect& dialog, const QRect& screen, int margin) {
-    if (!dialog.adjusted(-margin, -margin, margin, margin).contains(pointer))
+    if (dialog.contains(pointer) ||
+        !dialog.adjusted(-margin, -margin, margin, margin).contains(pointer))
         return dialog.topLeft();
     const bool pointerLeftOfMiddle = pointer.x() < screen.center().x();
     const int x = pointerLeftOfMiddle ? screen.x() + screen.width() - dialog.width() - margin

@@ -18,7 +18,9 @@ QRect magnifierSquare(QPoint pointer, QSize side, QSize screen);
 // Where the eyedropper dialog goes so that it never covers the place the
 // magnifier shows: once the pointer comes within margin of the dialog, to the
 // other side of the screen (right of the middle when the pointer is left of
-// it, and the other way round), at the same height; otherwise it stays.
+// it, and the other way round), at the same height. It stays where it is when
+// the pointer is far, and when the pointer is on the dialog itself, so the
+// user can reach its controls.
 QPoint placeAwayFromPointer(QPoint pointer, const QRect& dialog, const QRect& screen, int margin);
 
 // The pixel of a captured image whose color the magnifier reads: its middle,

@@ -74,7 +74,8 @@ private slots:
         QTest::newRow("just outside the margin") << QPoint(409, 300) << QPoint(450, 280);
         QTest::newRow("within the margin, left half: to the right")
             << QPoint(411, 300) << QPoint(1024 - 130 - 40, 280);
-        QTest::newRow("over it, right half: to the left") << QPoint(560, 400) << QPoint(40, 280);
+        QTest::newRow("below it, right half: to the left") << QPoint(560, 520) << QPoint(40, 280);
+        QTest::newRow("on the dialog itself: it stays") << QPoint(500, 300) << QPoint(450, 280);
     }
     void placeAwayFromPointer() {
         QFETCH(QPoint, pointer);
@@ -85,7 +86,7 @@ private slots:
         QCOMPARE(found, place);
         const QRect moved(found, dialog.size());
         QVERIFY(screen.contains(moved));
-        QVERIFY(!moved.adjusted(-40, -40, 40, 40).contains(pointer));
+        QVERIFY(moved.contains(pointer) || !moved.adjusted(-40, -40, 40, 40).contains(pointer));
     }
 
     void middlePixel_data() {

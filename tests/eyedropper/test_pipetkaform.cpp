@@ -149,7 +149,8 @@ private slots:
         FakeScreen screen;
         dialog.Frame21->setScreenAccess(screen.access());
         QVERIFY(openDialog(dialog));
-        const QPoint pointer = dialog.frameGeometry().center();
+        // Just below it, where the magnifier's square would reach under it.
+        const QPoint pointer = dialog.frameGeometry().bottomLeft() + QPoint(20, 10);
         QCursor::setPos(pointer);
         if (QCursor::pos() != pointer)
             QSKIP("this platform does not move the pointer");
