@@ -18,6 +18,7 @@
 #include "color/ColorValues.h"
 #include "color/GammaPanel.h"
 #include "desktop/FrameWatch.h"
+#include "desktop/PortalColorPicker.h"
 #include "eyedropper/EyedropperCommand.h"
 #include "eyedropper/PipetkaForm.h"
 #include "pages/PageBridge.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     OKBottomDlg = std::make_unique<TOKBottomDlg>();
     if (m_seams.applicationActive)
         OKBottomDlg->setApplicationActiveCheck(m_seams.applicationActive);
+    OKBottomDlg->setDesktopPicker(new PortalColorPicker);
 }
 
 TForm1::~TForm1() = default;

@@ -91,9 +91,9 @@ int main(int argc, char** argv) {
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return 1;
-    const ScreenAccess access = primaryScreenAccess();
+    const ScreenAccess access = desktopScreenAccess();
     const QRect square =
-        magnifierSquare(access.pointerPosition(), QSize(side, side), access.screenSize());
+        magnifierSquare(access.pointerPosition(), QSize(side, side), access.screenRect());
 
     const auto grab = [&] {
         const QPixmap pixels =

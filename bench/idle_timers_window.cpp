@@ -1,6 +1,6 @@
 // The floor of the start-up benchmark's idle figures: a plain window that keeps
 // the timers the program runs while it sits idle, with nothing behind them.
-// The hidden eyedropper dialog with its 100 ms inactivity watch, a 500 ms tick
+// The hidden eyedropper dialog (its inactivity watch rests until it shows), a 500 ms tick
 // that does no page work, and the support banner with its first showing at
 // 60 s and its slide. No web engine is loaded.
 #include "app/AppearingLabel.h"

@@ -1,5 +1,6 @@
 #include "eyedropper/CaptureScreenRect.h"
 
+#include "eyedropper/X11Screen.h"
 #include "support/Error.h"
 
 #include <QCursor>
@@ -34,7 +35,18 @@ ScreenAccess primaryScreenAccess() {
                 QScreen& screen = primaryScreen();
                 return QCursor::pos(&screen) - screen.geometry().topLeft();
             },
-            [] { return primaryScreen().geometry().size(); }, CaptureScreenRect};
+            [] { return QRect(QPoint(0, 0), primaryScreen().geometry().size()); },
+            CaptureScreenRect,
+            [](QPoint by) {
+                QScreen& screen = primaryScreen();
+                QCursor::setPos(&screen, QCursor::pos(&screen) + by);
+            }};
+}
+
+ScreenAccess desktopScreenAccess() {
+    if (std::optional<ScreenAccess> x11 = x11ScreenAccess())
+        return *x11;
+    return primaryScreenAccess();
 }
 
 } // namespace huevane

@@ -14,13 +14,23 @@ namespace huevane {
 QImage CaptureScreenRect(const QRect& rect);
 
 // What the magnifier needs of the screen; tests put a picture of their own here.
+// The three agree on one set of coordinates.
 struct ScreenAccess {
-    std::function<QPoint()> pointerPosition; // in primary screen pixels
-    std::function<QSize()> screenSize;       // of the primary screen
+    std::function<QPoint()> pointerPosition;
+    // Where the magnifier's square must stay: the screen, or every monitor together.
+    std::function<QRect()> screenRect;
     std::function<QImage(const QRect&)> captureRect;
+    // Moves the pointer by so many pixels right and down.
+    std::function<void(QPoint)> movePointer;
 };
 
-// The primary screen, the real pointer and CaptureScreenRect.
+// The primary screen, the real pointer and CaptureScreenRect, in the primary
+// screen's coordinates.
 ScreenAccess primaryScreenAccess();
+
+// The screen the program runs on: on X11 the whole X screen, every monitor,
+// read in physical pixels (as the X server counts them, whatever the scale of
+// the program's windows); elsewhere the primary screen.
+ScreenAccess desktopScreenAccess();
 
 } // namespace huevane

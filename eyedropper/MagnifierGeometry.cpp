@@ -2,31 +2,49 @@
 
 namespace huevane {
 
-QRect magnifierSquare(QPoint pointer, QSize side, QSize screen) {
+QRect magnifierSquare(QPoint pointer, QSize side, const QRect& screen) {
     const int width = side.width();
     const int height = side.height();
+    // right and bottom lie just outside the square, as the screen's ends do.
+    const int screenRight = screen.x() + screen.width();
+    const int screenBottom = screen.y() + screen.height();
     int left = pointer.x() - width / 2;
     int top = pointer.y() - height / 2;
     int right = left + width;
     int bottom = top + height;
-    if (left < 0) {
-        left = 0;
-        right = width;
+    if (left < screen.x()) {
+        left = screen.x();
+        right = left + width;
     }
-    if (top < 0) {
-        top = 0;
-        bottom = height;
+    if (top < screen.y()) {
+        top = screen.y();
+        bottom = top + height;
     }
-    if (right > screen.width()) {
-        right = screen.width();
-        left = screen.width() - width;
+    if (right > screenRight) {
+        right = screenRight;
+        left = screenRight - width;
     }
-    if (bottom > screen.height()) {
-        bottom = screen.height();
-        top = screen.height() - height;
+    if (bottom > screenBottom) {
+        bottom = screenBottom;
+        top = screenBottom - height;
     }
-    // right and bottom lie just outside the square.
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QRect magnifierSquare(QPoint pointer, QSize side, QSize screen) {
+    return magnifierSquare(pointer, side, QRect(QPoint(0, 0), screen));
+}
+
+QPoint placeAwayFromPointer(QPoint pointer, const QRect& dialog, const QRect& screen, int margin) {
+    if (dialog.contains(pointer) ||
+        !dialog.adjusted(-margin, -margin, margin, margin).contains(pointer))
+        return dialog.topLeft();
+    const bool pointerLeftOfMiddle = pointer.x() < screen.center().x();
+    const int x = pointerLeftOfMiddle ? screen.x() + screen.width() - dialog.width() - margin
+                                      : screen.x() + margin;
+    const int y = qBound(screen.y(), dialog.y(),
+                         qMax(screen.y(), screen.y() + screen.height() - dialog.height()));
+    return {x, y};
 }
 
 QPoint middlePixel(QSize imageSize) {

@@ -4,8 +4,11 @@
 #include "eyedropper/MagnifierGeometry.h"
 #include "eyedropper/PixelImage.h"
 #include "eyedropper/Tag.h"
+#include "support/Error.h"
 #include "support/ErrorReport.h"
 
+#include <QFont>
+#include <QLabel>
 #include <QSlider>
 #include <QTimer>
 
@@ -24,6 +27,9 @@ constexpr int pageStep = 2;
 constexpr int tickInterval = 7;
 constexpr int tickMilliseconds = 100;
 constexpr int armed = 1;
+constexpr int readoutPixelSize = 13;
+// Above this weighted brightness dark text reads better than light.
+constexpr int lightColorLevel = 150;
 
 void setPanelColor(QFrame& panel, const QColor& color) {
     QPalette palette = panel.palette();
@@ -31,12 +37,19 @@ void setPanelColor(QFrame& panel, const QColor& color) {
     panel.setPalette(palette);
 }
 
+void showReadout(QLabel& label, TColor color) {
+    const int r = redOf(color), g = greenOf(color), b = blueOf(color);
+    const bool light = (r * 299 + g * 587 + b * 114) / 1000 > lightColorLevel;
+    label.setStyleSheet(light ? QStringLiteral("color: black") : QStringLiteral("color: white"));
+    label.setText(QStringLiteral("%1\n%2, %3, %4").arg(ColorToCode(color)).arg(r).arg(g).arg(b));
+}
+
 } // namespace
 
 TFrame2::TFrame2(QWidget* parent)
     : QFrame(parent), TrackBar1(new QSlider(Qt::Horizontal, this)), Bevel1(new QFrame(this)),
-      Image1(new PixelImage(this)), Panel1(new QFrame(this)), Timer1(new QTimer(this)),
-      m_screen(primaryScreenAccess()) {
+      Image1(new PixelImage(this)), Panel1(new QFrame(this)), ColorText1(new QLabel(Panel1)),
+      Timer1(new QTimer(this)), m_screen(desktopScreenAccess()) {
     setObjectName(QStringLiteral("Frame21"));
     setFixedSize(magnifierFrameSize);
 
@@ -70,6 +83,14 @@ TFrame2::TFrame2(QWidget* parent)
     setPanelColor(*Panel1, toQColor(clBtnFace));
     SetTag(*Panel1, clBlack);
 
+    ColorText1->setObjectName(QStringLiteral("ColorText1"));
+    ColorText1->setGeometry(Panel1->contentsRect());
+    ColorText1->setAlignment(Qt::AlignCenter);
+    QFont readout = ColorText1->font();
+    readout.setPixelSize(readoutPixelSize);
+    readout.setBold(true);
+    ColorText1->setFont(readout);
+
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(tickMilliseconds);
     SetTag(*Timer1, 0);
@@ -78,6 +99,19 @@ TFrame2::TFrame2(QWidget* parent)
     connect(TrackBar1, &QSlider::valueChanged, this,
             guarded([this](int position) { TrackBar1Change(position); }));
     connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
+}
+
+void TFrame2::MovePointer(QPoint by) {
+    m_screen.movePointer(by);
+    Timer1Timer();
+}
+
+bool TFrame2::screenReadable() const {
+    try {
+        return !m_screen.captureRect(QRect(m_screen.pointerPosition(), QSize(1, 1))).isNull();
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 TColor TFrame2::lastColorRead() const {
@@ -96,14 +130,16 @@ void TFrame2::Timer1Timer() {
     SetTag(*Timer1, armed);
 
     const QRect square = magnifierSquare(m_screen.pointerPosition(),
-                                         QSize(CaptureWidth, CaptureHeight), m_screen.screenSize());
+                                         QSize(CaptureWidth, CaptureHeight), m_screen.screenRect());
     const QImage image = m_screen.captureRect(square);
     const TColor color = fromQColor(image.pixelColor(middlePixel(image.size())));
 
     setPanelColor(*Panel1, toQColor(color));
     SetTag(*Panel1, color);
+    showReadout(*ColorText1, color);
     window()->setWindowTitle(QStringLiteral(" #") + ColorToCode(color));
     Image1->setImage(image);
+    Image1->setMarkedPixel(middlePixel(image.size()));
 
     if (Tag(*Timer1) == armed)
         Timer1->start();

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+class QLabel;
 class QSlider;
 class QTimer;
 
@@ -27,8 +28,11 @@ class TFrame2 : public QFrame {
 public:
     explicit TFrame2(QWidget* parent = nullptr);
 
-    // The screen the magnifier reads; the primary screen unless a test sets another.
+    // The screen the magnifier reads; the desktop's unless a test sets another.
     void setScreenAccess(ScreenAccess screen) { m_screen = std::move(screen); }
+
+    // Whether the screen gives out its pixels: the one under the pointer is read.
+    bool screenReadable() const;
 
     // The last color read, kept in Panel1's tag (0, black, before the first tick).
     TColor lastColorRead() const;
@@ -37,11 +41,15 @@ public:
     void Timer1Timer();
     // Every change of the slider by the user.
     void TrackBar1Change(int position);
+    // Moves the pointer by so many screen pixels and reads again at once.
+    void MovePointer(QPoint by);
 
     QSlider* TrackBar1;
     QFrame* Bevel1;
     PixelImage* Image1;
     QFrame* Panel1;
+    // The last color read as text on the swatch: its code and r, g, b.
+    QLabel* ColorText1;
     // The magnifier's timer; its tag is 1 while the capture is armed, 0 when disarmed.
     QTimer* Timer1;
 

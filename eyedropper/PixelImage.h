@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 namespace huevane {
 
@@ -16,11 +17,16 @@ public:
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
 
+    // Outlines one image pixel (the one the eyedropper will pick); none unless set.
+    void setMarkedPixel(std::optional<QPoint> pixel);
+    std::optional<QPoint> markedPixel() const { return m_marked; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage m_image;
+    std::optional<QPoint> m_marked;
 };
 
 } // namespace huevane

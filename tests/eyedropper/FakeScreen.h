@@ -20,7 +20,7 @@ struct FakeScreen {
 
     // Only on a named screen: the access refers to it.
     huevane::ScreenAccess access() & {
-        return {[this] { return pointer; }, [] { return QSize(1024, 768); },
+        return {[this] { return pointer; }, [] { return QRect(0, 0, 1024, 768); },
                 [this](const QRect& rect) {
                     captured << rect;
                     QImage image(rect.size(), QImage::Format_RGB32);
@@ -29,6 +29,7 @@ struct FakeScreen {
                             image.setPixelColor(
                                 x, y, huevane::toQColor(colorAt(rect.topLeft() + QPoint(x, y))));
                     return image;
-                }};
+                },
+                [this](QPoint by) { pointer += by; }};
     }
 };

@@ -44,6 +44,51 @@ private slots:
         QCOMPARE(found.topLeft() + huevane::middlePixel(found.size()), pixelRead);
     }
 
+    // A screen that does not start at 0, 0: a monitor left of and above the
+    // primary one.
+    void squareOnAnyScreen_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QRect>("square");
+        const QRect leftAbove(-1024, -768, 1024, 768);
+        QTest::newRow("inside") << leftAbove << QPoint(-500, -300) << QRect(-503, -303, 7, 7);
+        QTest::newRow("its top left corner")
+            << leftAbove << QPoint(-1024, -768) << QRect(-1024, -768, 7, 7);
+        QTest::newRow("its bottom right corner")
+            << leftAbove << QPoint(-1, -1) << QRect(-7, -7, 7, 7);
+        QTest::newRow("second head's left edge")
+            << QRect(1024, 0, 1024, 768) << QPoint(1025, 100) << QRect(1024, 97, 7, 7);
+    }
+    void squareOnAnyScreen() {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, pointer);
+        QFETCH(QRect, square);
+        QCOMPARE(magnifierSquare(pointer, QSize(7, 7), screen), square);
+    }
+
+    void placeAwayFromPointer_data() {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("place");
+        // A dialog of 130 x 210 at 450, 280 on a screen of 1024 x 768.
+        QTest::newRow("far away: it stays") << QPoint(100, 100) << QPoint(450, 280);
+        QTest::newRow("just outside the margin") << QPoint(409, 300) << QPoint(450, 280);
+        QTest::newRow("within the margin, left half: to the right")
+            << QPoint(411, 300) << QPoint(1024 - 130 - 40, 280);
+        QTest::newRow("below it, right half: to the left") << QPoint(560, 520) << QPoint(40, 280);
+        QTest::newRow("on the dialog itself: it stays") << QPoint(500, 300) << QPoint(450, 280);
+    }
+    void placeAwayFromPointer() {
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, place);
+        const QRect dialog(450, 280, 130, 210);
+        const QRect screen(0, 0, 1024, 768);
+        const QPoint found = huevane::placeAwayFromPointer(pointer, dialog, screen, 40);
+        QCOMPARE(found, place);
+        const QRect moved(found, dialog.size());
+        QVERIFY(screen.contains(moved));
+        QVERIFY(moved.contains(pointer) || !moved.adjusted(-40, -40, 40, 40).contains(pointer));
+    }
+
     void middlePixel_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("middle");

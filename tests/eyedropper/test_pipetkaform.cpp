@@ -4,7 +4,9 @@
 #include "eyedropper/Tag.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -43,7 +45,8 @@ private slots:
         QCOMPARE(dialog.palette().color(QPalette::Window), toQColor(clBtnFace));
         QCOMPARE(dialog.Frame21->pos(), QPoint(0, 0));
         QCOMPARE(dialog.Timer1->interval(), 100);
-        QVERIFY(dialog.Timer1->isActive());
+        // The inactivity watch waits for the dialog to show.
+        QVERIFY(!dialog.Timer1->isActive());
         QVERIFY(!dialog.Frame21->Timer1->isActive());
         QCOMPARE(Tag(*dialog.Frame21->Timer1), 0);
         QCOMPARE(dialog.pickedColor(), clBlack);
@@ -89,6 +92,72 @@ private slots:
         QCOMPARE(dialog.Frame21->Timer1->isActive(), !closes);
     }
 
+    void arrowKeysMoveThePointer_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("Left") << Qt::Key_Left << Qt::KeyboardModifiers() << QPoint(-1, 0);
+        QTest::newRow("Right") << Qt::Key_Right << Qt::KeyboardModifiers() << QPoint(1, 0);
+        QTest::newRow("Up") << Qt::Key_Up << Qt::KeyboardModifiers() << QPoint(0, -1);
+        QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers() << QPoint(0, 1);
+        QTest::newRow("Shift+Left")
+            << Qt::Key_Left << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(-10, 0);
+        QTest::newRow("Shift+Down")
+            << Qt::Key_Down << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, 10);
+    }
+    // The pointer moves and the magnifier reads there at once; the slider stays.
+    void arrowKeysMoveThePointer() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QPoint, by);
+        TOKBottomDlg dialog;
+        FakeScreen screen;
+        screen.pointer = {300, 200};
+        dialog.Frame21->setScreenAccess(screen.access());
+        QVERIFY(openDialog(dialog));
+        QTRY_VERIFY(!screen.captured.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCOMPARE(screen.pointer, QPoint(300, 200) + by);
+        QCOMPARE(dialog.Frame21->lastColorRead(), FakeScreen::colorAt(screen.pointer));
+        QCOMPARE(dialog.Frame21->TrackBar1->value(), 7);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void enterOrSpacePicksThePixelUnderThePointer_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Space") << Qt::Key_Space;
+    }
+    void enterOrSpacePicksThePixelUnderThePointer() {
+        QFETCH(Qt::Key, key);
+        TOKBottomDlg dialog;
+        FakeScreen screen;
+        dialog.Frame21->setScreenAccess(screen.access());
+        QVERIFY(openDialog(dialog));
+        QTRY_VERIFY(!screen.captured.isEmpty());
+        // Moved by hand after the last tick: the pick reads the pixel now under it.
+        screen.pointer += QPoint(3, 1);
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.pickedColor(), FakeScreen::colorAt(screen.pointer));
+        QVERIFY(!dialog.Frame21->Timer1->isActive());
+    }
+
+    // The dialog never covers the place the magnifier shows.
+    void movesAwayFromThePointer() {
+        TOKBottomDlg dialog;
+        FakeScreen screen;
+        dialog.Frame21->setScreenAccess(screen.access());
+        QVERIFY(openDialog(dialog));
+        // Just below it, where the magnifier's square would reach under it.
+        const QPoint pointer = dialog.frameGeometry().bottomLeft() + QPoint(20, 10);
+        QCursor::setPos(pointer);
+        if (QCursor::pos() != pointer)
+            QSKIP("this platform does not move the pointer");
+        QTRY_VERIFY(!dialog.frameGeometry().adjusted(-40, -40, 40, 40).contains(pointer));
+        QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    }
+
     void closingStopsTheMagnifierAndKeepsTheColor() {
         TOKBottomDlg dialog;
         FakeScreen screen;
@@ -111,6 +180,7 @@ private slots:
         bool active = true;
         dialog.setApplicationActiveCheck([&] { return active; });
         QVERIFY(openDialog(dialog));
+        QVERIFY(dialog.Timer1->isActive());
         QTRY_VERIFY(!screen.captured.isEmpty());
         QElapsedTimer clock;
         clock.start();
@@ -119,11 +189,21 @@ private slots:
         qInfo("closed %lld ms after the program turned inactive", clock.elapsed());
         QCOMPARE(dialog.pickedColor(), FakeScreen::colorAt(screen.pointer));
 
-        // The watch keeps running while hidden and changes nothing.
-        QVERIFY(dialog.Timer1->isActive());
-        QTest::qWait(250);
+        // The watch rests while the dialog is hidden; a change of the
+        // application's state then changes nothing.
+        QVERIFY(!dialog.Timer1->isActive());
+        const TColor picked = dialog.pickedColor();
+        const int closedTag = Tag(*dialog.Frame21->Timer1);
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(!dialog.isVisible());
         QVERIFY(!dialog.Frame21->Timer1->isActive());
+        QCOMPARE(Tag(*dialog.Frame21->Timer1), closedTag);
+        QCOMPARE(dialog.pickedColor(), picked);
+
+        // Shown again, the watch runs again.
+        active = true;
+        QVERIFY(openDialog(dialog));
+        QVERIFY(dialog.Timer1->isActive());
     }
 
     void laterOpeningsReuseThePlace() {

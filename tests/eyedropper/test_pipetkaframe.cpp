@@ -5,6 +5,7 @@
 #include "support/Error.h"
 #include "support/ErrorReport.h"
 
+#include <QLabel>
 #include <QSet>
 #include <QSlider>
 #include <QTest>
@@ -73,6 +74,10 @@ private slots:
         QCOMPARE(frame->lastColorRead(), underPointer);
         QCOMPARE(frame->Panel1->palette().color(QPalette::Window), toQColor(underPointer));
         QCOMPARE(window.windowTitle(), " #" + ColorToCode(underPointer));
+        // The swatch tells the code and r, g, b; the magnifier marks the pixel read.
+        QCOMPARE(frame->ColorText1->text(),
+                 QStringLiteral("%1\n%2, %3, 77").arg(ColorToCode(underPointer)).arg(100).arg(50));
+        QCOMPARE(frame->Image1->markedPixel(), std::optional<QPoint>(QPoint(8, 8)));
         QCOMPARE(frame->Image1->image().size(), QSize(16, 16));
         QCOMPARE(frame->Image1->image().pixelColor(0, 0), toQColor(FakeScreen::colorAt({92, 42})));
         QCOMPARE(Tag(*frame->Timer1), 1);
