@@ -2,6 +2,7 @@
 
 #include "pages/Browser.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 
@@ -26,6 +27,10 @@ struct PreviewScheme {
     static PreviewScheme defaults();
     bool operator==(const PreviewScheme&) const = default;
 };
+
+// The color the preview page's body shows for the scheme: its BODY0 code;
+// the template's own where that is no color code.
+QColor previewBackground(const PreviewScheme& scheme);
 
 // Copies the current values of the page's role inputs into the scheme (names
 // compared upper-cased; the last of several inputs of one role wins).
