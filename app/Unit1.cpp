@@ -336,6 +336,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     const bool done = m_closing.run([this] { return FormClose(); }, false);
     if (done) {
         Timer1->stop();
+        // A window that closes before its pages start never starts them.
+        m_pagesStarted = true;
         event->accept();
     } else {
         event->ignore();

@@ -209,6 +209,21 @@ private slots:
         QVERIFY2(reports[0].endsWith("is not a valid integer value"), qPrintable(reports[0]));
     }
 
+    // A window closed before its pages start never makes them: the web
+    // engine would start for a window that is gone.
+    void closedWindowStartsNoPages() {
+        QTemporaryDir dir;
+        HeldPages held;
+        TForm1 form(dir.path() + "/", held.seams());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.close());
+        held.start();
+        QVERIFY(!form.pagesShown());
+        QVERIFY(!pagesMade(form));
+        QVERIFY(reports.isEmpty());
+    }
+
     // Left to itself, the window starts its pages from the event loop once it
     // is first exposed, and only then.
     void pagesStartOnceTheWindowIsExposed() {
