@@ -17,10 +17,12 @@
 #include "color/ColorSourceCommands.h"
 #include "color/ColorValues.h"
 #include "color/GammaPanel.h"
+#include "desktop/FirstExposure.h"
 #include "desktop/FrameWatch.h"
 #include "desktop/PortalColorPicker.h"
 #include "eyedropper/EyedropperCommand.h"
 #include "eyedropper/PipetkaForm.h"
+#include "pages/PageArea.h"
 #include "pages/PageBridge.h"
 #include "pages/PreviewScheme.h"
 #include "pages/Templates.h"
@@ -76,6 +78,8 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     if (m_seams.applicationActive)
         OKBottomDlg->setApplicationActiveCheck(m_seams.applicationActive);
     OKBottomDlg->setDesktopPicker(new PortalColorPicker);
+    if (m_seams.startPages)
+        m_seams.startPages([this] { startPages(); });
 }
 
 TForm1::~TForm1() = default;
@@ -222,6 +226,7 @@ void TForm1::applySettings(const WindowSettings& settings) {
     setPanel6Width(settings.panel6Width);
     setPanel4Width(settings.panel4Width);
     m_previewScheme = settings.colors;
+    m_previewArea->setBackground(previewBackground(m_previewScheme));
     SaveDialog1->setFileName(settings.exportFileName);
     m_currentLangFile = settings.langFile;
     ContrastStrip1->setChecked(settings.contrastStrip);
@@ -233,9 +238,10 @@ void TForm1::readSettingsFile() {
 }
 
 void TForm1::writeSettingsFile() {
-    // The preview's colors are taken fresh from the page on the way.
+    // The preview's colors are taken fresh from the page on the way; before
+    // the page is shown they are the ones read at start-up.
     WindowSettings current = settings();
-    GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme);
+    takePreviewColors();
     current.colors = m_previewScheme;
     writeSettings(settingsFileIn(m_folder), current);
 }
@@ -264,13 +270,6 @@ void TForm1::connectHandlers() {
     // Opening the Language submenu runs the handler for the entry itself.
     connect(language1, &QMenu::aboutToShow, this,
             guarded([this] { language1Click(language1->menuAction()); }));
-    EmbeddedWB1->setContextMenuHook(
-        [this](ContextMenuKind kind) { return EmbeddedWB1ShowContextMenu(kind); });
-    EmbeddedWB2->setContextMenuHook(
-        [this](ContextMenuKind kind) { return EmbeddedWB2ShowContextMenu(kind); });
-    // A page whose renderer ended is written again; the preview gets its colors back.
-    EmbeddedWB2->setRestoredHook(
-        guarded([this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); }));
     connectAccessibility();
 }
 
@@ -285,18 +284,8 @@ std::vector<TForm1::Step> TForm1::startUpSteps() {
         {"apply the current language", [this] { applyCurrentLanguage(); }},
         {"load the history file", [this] { loadHistoryFile(); }},
         {"load the palette file", [this] { loadPaletteFile(); }},
-        {"write the color wheel page",
-         [this] { WriteTemplateToWeb(*EmbeddedWB1, m_colorWheelLines); }},
-        {"write the preview page", [this] { WriteTemplateToWeb(*EmbeddedWB2, m_previewLines); }},
-        {"put the preview colors into the page",
-         [this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); }},
         {"show the contrast of the preview colors",
          [this] { m_contrastStrip->showScheme(m_previewScheme.codes); }},
-        {"start the one-shot timers",
-         [this] {
-             Timer4->start();
-             Timer2->start();
-         }},
     };
 }
 
@@ -310,10 +299,10 @@ std::vector<TForm1::Step> TForm1::shutDownSteps() {
 }
 
 void TForm1::FormCreate() {
-    // A failed step is reported once and start-up goes on, so the window opens
-    // and nothing that was read is lost.
+    // A failed step is reported once, when the pages have started, and
+    // start-up goes on, so the window opens and nothing that was read is lost.
     for (const Step& step : startUpSteps())
-        runGuarded(step.run);
+        runStartUpStep(step);
 }
 
 bool TForm1::FormClose() {
@@ -349,6 +338,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     const bool done = m_closing.run([this] { return FormClose(); }, false);
     if (done) {
         Timer1->stop();
+        // A window that closes before its pages start never starts them.
+        m_pagesStarted = true;
         event->accept();
     } else {
         event->ignore();
@@ -365,6 +356,10 @@ void TForm1::showEvent(QShowEvent* event) {
         // Qt from fitting it to its caption when it shows, as it does with
         // the history label: it is fitted here, once, to the caption it has.
         RxLabel1->adjustSize();
+        // The pages start once the window is on screen: the web engine takes
+        // a while to start, and the window needs nothing of it to show.
+        if (!m_seams.startPages)
+            whenFirstExposed(windowHandle(), this, [this] { startPages(); });
     }
     // Offscreen, the frame is known once the window shows; on a desktop the
     // window manager's frame may come later (see event()).
@@ -401,7 +396,7 @@ void TForm1::FormKeyPress(QChar key) {
 // ---- Pages -------------------------------------------------------------------
 
 void TForm1::Timer1Timer() {
-    if (!isVisible())
+    if (!isVisible() || !m_pagesShown)
         return;
     Timer1->stop();
     // The code box may hold what the user is typing: only a complete code goes
@@ -420,12 +415,13 @@ void TForm1::Timer1Timer() {
 
 void TForm1::Timer2Timer() {
     Timer2->stop();
-    EmbeddedWB1->refresh();
+    if (m_pagesShown)
+        EmbeddedWB1->refresh();
 }
 
 void TForm1::Timer4Timer() {
     Timer4->stop();
-    SetColorsToWeb2(*EmbeddedWB2, m_previewScheme);
+    putPreviewColors();
 }
 
 bool TForm1::EmbeddedWB1ShowContextMenu(ContextMenuKind kind) {
@@ -453,17 +449,19 @@ void TForm1::SpeedButton2Click() {
 // ---- Commands of other parts -------------------------------------------------
 
 void TForm1::N1Click() {
-    huevane::N1Click(
-        *OKBottomDlg, *this,
-        EyedropperCallbacks{
-            .StopSyncTimer = [this] { Timer1->stop(); },
-            .StartSyncTimer = [this] { Timer1->start(); },
-            .SetWheelColor = [this](const QString& code) { SetWheelColor(*EmbeddedWB1, code); },
-            .AddToHistory = [this](TColor color) { m_history->AddToHistory(color); },
-        });
+    huevane::N1Click(*OKBottomDlg, *this,
+                     EyedropperCallbacks{
+                         .StopSyncTimer = [this] { Timer1->stop(); },
+                         .StartSyncTimer = [this] { Timer1->start(); },
+                         .SetWheelColor = [this](const QString& code) { setWheelColor(code); },
+                         .AddToHistory = [this](TColor color) { m_history->AddToHistory(color); },
+                     });
 }
 
 void TForm1::ColorDialog2Click() {
+    // The dialog opens on the wheel's color: not before the page shows it.
+    if (!m_pagesShown)
+        return;
     ColorAsker& asker = m_seams.colorAsker ? *m_seams.colorAsker : *ColorDialog1;
     huevane::ColorDialog2Click(asker, colorSources());
 }
@@ -474,18 +472,21 @@ void TForm1::JvGammaPanel1ChangeColor(TColor foreground, TColor background) {
 
 ColorSourceCallbacks TForm1::colorSources() {
     return ColorSourceCallbacks{
-        .GetWheelColor = [this] { return GetWheelColor(*EmbeddedWB1); },
-        .SetWheelColor = [this](const QString& code) { SetWheelColor(*EmbeddedWB1, code); },
+        .GetWheelColor = [this] { return wheelColor(); },
+        .SetWheelColor = [this](const QString& code) { setWheelColor(code); },
         .AddToHistory = [this](TColor color) { m_history->AddToHistory(color); },
     };
 }
 
 void TForm1::Save1Click() {
+    // The page saved is the one the preview shows.
+    if (!m_pagesShown)
+        return;
     ExportFileDialog& dialog = m_seams.exportDialog ? *m_seams.exportDialog : *SaveDialog1;
     saveSchemeAsHtml(
         dialog,
         [this] {
-            GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme);
+            takePreviewColors();
             return m_previewScheme;
         },
         m_exportTexts);

@@ -36,6 +36,7 @@ class ColorAsker;
 struct ColorSourceCallbacks;
 class GammaPanel;
 class GammaPanelCommand;
+class PageArea;
 class SystemColorDialog;
 class TOKBottomDlg;
 class ColorGrid;
@@ -57,6 +58,11 @@ struct WindowSeams {
     std::function<bool()> applicationActive = {};
     PaletteFileDialog* paletteDialog = nullptr;
     std::function<void(const QString& message)> inform = {};
+    // Where the window hands over the start of its pages (making and writing
+    // them), once every start-up step that needs no page has run: the pages
+    // start when the function given is called. Left empty, the window starts
+    // them itself from the event loop once it is first exposed.
+    std::function<void(std::function<void()> startPages)> startPages = {};
 };
 
 // The main window. It owns every control, menu and timer, and the state that
@@ -101,7 +107,12 @@ public:
     WindowSettings settings() const;
     void applySettings(const WindowSettings& settings);
 
+    // Whether both pages are made and written; until then the commands leave
+    // the pages alone.
+    bool pagesShown() const { return m_pagesShown; }
+
     // Handlers.
+    // The start-up steps that need no page; the pages follow (startPages).
     void FormCreate();
     // Runs the shut-down sequence; false when a step failed and the window
     // has to stay open.
@@ -166,6 +177,17 @@ private:
     void exportToFile(const QAction* item, ExportShape shape,
                       const std::function<PaletteDocument()>& contents);
     std::vector<Step> startUpSteps();
+    // The pages' part of the start-up, once the window shows (Unit1Pages.cpp).
+    std::vector<Step> pageSteps();
+    void startPages();
+    void createPages();
+    void runStartUpStep(const Step& step);
+    // Page calls of the commands: until the pages are shown they do nothing,
+    // and a read gives nothing or leaves the scheme as it is.
+    QString wheelColor();
+    void setWheelColor(const QString& code);
+    void takePreviewColors();
+    void putPreviewColors();
     std::vector<Step> shutDownSteps();
 
     // Puts the client area where the outer bounds asked for come out with the
@@ -234,6 +256,9 @@ private:
     QToolButton* SpeedButton2 = nullptr;
     ColorGrid* StringAlignGrid2 = nullptr;
     AppearingLabel* JvBehaviorLabel1 = nullptr;
+    // Where the two pages show, a plain panel in their colors until then.
+    PageArea* m_wheelArea = nullptr;
+    PageArea* m_previewArea = nullptr;
 
     // Menus.
     QMenu* N3 = nullptr;
@@ -281,6 +306,9 @@ private:
     QRect m_placedClient;     // where the client area was put for them
     QMargins m_placedMargins; // the frame they were put with
     bool m_sessionStored = false;
+    bool m_pagesStarted = false;
+    bool m_pagesShown = false;
+    QStringList m_startUpFailures; // reported once the pages have started
     OneAtATime m_closing;
 };
 

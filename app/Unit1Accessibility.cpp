@@ -79,8 +79,10 @@ void TForm1::setVisionMode(VisionMode mode) {
     m_visionMode = mode;
     findChild<QAction*>(visionActionName(mode))->setChecked(true);
     const VisionPageFilter filter = visionPageFilter(mode);
+    // Pages made later take the mode when they are made.
     for (Browser* page : {EmbeddedWB1, EmbeddedWB2})
-        SetPageDecoration(*page, filter.markup, filter.styleSheet);
+        if (page)
+            SetPageDecoration(*page, filter.markup, filter.styleSheet);
 }
 
 void TForm1::ContrastStripPairClick(int pair, const QPoint& globalPos) {
@@ -96,7 +98,7 @@ void TForm1::ContrastStripPairClick(int pair, const QPoint& globalPos) {
 void TForm1::Suggestcolor1Click() {
     if (const std::optional<Rgb8> color = suggestedText(m_contrastStrip->scheme(), m_fixPair)) {
         const QString code = codeOf(*color);
-        SetWheelColor(*EmbeddedWB1, code);
+        setWheelColor(code);
         m_history->AddToHistory(CodeToColor(code));
     }
 }
@@ -104,11 +106,11 @@ void TForm1::Suggestcolor1Click() {
 // The pair's text role takes the nearest passing color through the page's role
 // inputs and repaint, as a palette sent to the preview does.
 void TForm1::Applysuggestion1Click() {
-    GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme);
+    takePreviewColors();
     if (const std::optional<SchemeCodes> fixed =
             withSuggestedText(m_previewScheme.codes, m_fixPair)) {
         m_previewScheme.codes = *fixed;
-        SetColorsToWeb2(*EmbeddedWB2, m_previewScheme);
+        putPreviewColors();
         m_contrastStrip->showScheme(m_previewScheme.codes);
     }
 }

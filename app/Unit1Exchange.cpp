@@ -52,10 +52,10 @@ void TForm1::createExchangeCommands() {
     QAction* preview = addNamedAction(exportMenu, "ExportPreview1", "Preview scheme...");
     QAction* wheel = addNamedAction(exportMenu, "ExportWheel1", "Color wheel scheme...");
     QAction* import = addNamedAction(N3, "ImportPalettes1", "Import palettes...");
-    N3->addMenu(named(new CopyAsMenu(
-                          QStringLiteral("Copy current color as"),
-                          [this] { return GetWheelColor(*EmbeddedWB1); }, N3),
-                      "CopyColorAs1"));
+    N3->addMenu(
+        named(new CopyAsMenu(
+                  QStringLiteral("Copy current color as"), [this] { return wheelColor(); }, N3),
+              "CopyColorAs1"));
 
     // Palette menu: the selected rows out, files in, the cell's color as CSS texts.
     PopupMenu1->addSeparator();
@@ -92,14 +92,19 @@ void TForm1::createExchangeCommands() {
                 exportToFile(selectedRows, ExportShape::Palettes,
                              [this] { return documentFromGridRows(m_palette->paletteRows(true)); });
             }));
+    // The schemes of the pages are exported once the pages show them.
     connect(preview, &QAction::triggered, this, guarded([this, preview] {
+                if (!m_pagesShown)
+                    return;
                 exportToFile(preview, ExportShape::Scheme, [this] {
-                    GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme);
+                    takePreviewColors();
                     return PaletteDocument{
                         {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
                 });
             }));
     connect(wheel, &QAction::triggered, this, guarded([this, wheel] {
+                if (!m_pagesShown)
+                    return;
                 exportToFile(wheel, ExportShape::Scheme, [this] {
                     return PaletteDocument{{paletteFromCodes(GetWheelScheme(*EmbeddedWB1),
                                                              QStringLiteral("Color wheel"))}};

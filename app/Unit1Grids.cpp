@@ -14,17 +14,17 @@
 namespace huevane {
 
 void TForm1::createGridCommands() {
-    const auto setWheelColor = [this](const QString& code) { SetWheelColor(*EmbeddedWB1, code); };
-    m_history = std::make_unique<HistoryList>(*StringAlignGrid1, setWheelColor);
+    const auto toWheel = [this](const QString& code) { setWheelColor(code); };
+    m_history = std::make_unique<HistoryList>(*StringAlignGrid1, toWheel);
     m_palette = std::make_unique<PaletteCommands>(
         *StringAlignGrid2, m_previewScheme,
         PaletteHooks{
-            .wheelColor = [this] { return GetWheelColor(*EmbeddedWB1); },
-            .setWheelColor = setWheelColor,
+            .wheelColor = [this] { return wheelColor(); },
+            .setWheelColor = toWheel,
             .addToHistoryByText =
                 [this](const QString& code) { m_history->AddToHistoryByText(code); },
-            .getColorsFromPreview = [this] { GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme); },
-            .sendSchemeToPreview = [this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); },
+            .getColorsFromPreview = [this] { takePreviewColors(); },
+            .sendSchemeToPreview = [this] { putPreviewColors(); },
             .beep = {},
             .askText = {},
         });
@@ -53,7 +53,12 @@ void TForm1::createGridCommands() {
     };
     for (const auto& [name, command] : items)
         connect(PopupMenu1->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
-                guarded([this, command] { (m_palette.get()->*command)(); }));
+                guarded([this, command] {
+                    // A cell takes the wheel's color only from a page that shows it.
+                    if (command == &PaletteCommands::Changethiscolor1Click && !m_pagesShown)
+                        return;
+                    (m_palette.get()->*command)();
+                }));
     connect(Getpalette1, &QAction::triggered, this,
             guarded([this] { m_palette->Getpalette1Click(); }));
 }

@@ -12,6 +12,9 @@
 #include "color/ColorDialog.h"
 #include "color/GammaPanel.h"
 #include "color/GammaSpectrum.h"
+#include "pages/PageArea.h"
+#include "pages/PreviewScheme.h"
+#include "pages/Templates.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -141,8 +144,9 @@ void TForm1::createUpperBand() {
     Panel6 = namedPanel("Panel6", Splitter3);
     // The column is never narrower than the gamma panel and one pixel more.
     Panel6->setMinimumWidth(gammalayout::panelSize.width() + 1);
-    EmbeddedWB1 = m_seams.makeBrowser(Splitter3);
-    EmbeddedWB1->control()->setObjectName(QStringLiteral("EmbeddedWB1"));
+    // The color wheel page (EmbeddedWB1) comes once the window shows.
+    m_wheelArea = new PageArea(templateBackground(m_colorWheelLines), Splitter3);
+    m_wheelArea->setObjectName(QStringLiteral("WheelPageArea"));
     Splitter3->setStretchFactor(0, 0);
     Splitter3->setStretchFactor(1, 1);
     createHistoryColumn();
@@ -177,10 +181,10 @@ void TForm1::createLowerBand() {
 
     auto* previewLayout = new QVBoxLayout(Panel3);
     previewLayout->setContentsMargins(0, 0, 0, 0);
-    EmbeddedWB2 = m_seams.makeBrowser(Panel3);
-    EmbeddedWB2->control()->setObjectName(QStringLiteral("EmbeddedWB2"));
-    EmbeddedWB2->control()->setCursor(Qt::ArrowCursor);
-    previewLayout->addWidget(EmbeddedWB2->control());
+    // The preview page (EmbeddedWB2) comes once the window shows.
+    m_previewArea = new PageArea(previewBackground(m_previewScheme), Panel3);
+    m_previewArea->setObjectName(QStringLiteral("PreviewPageArea"));
+    previewLayout->addWidget(m_previewArea);
 }
 
 // The palette area: a title strip over the palette grid.

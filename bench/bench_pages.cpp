@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
-        TForm1 form(dir.path() + "/");
+        TForm1 form(dir.path() + "/", pagesAtOnce());
         const bool ready = GetWheelColor(wheelPage(form)) == QLatin1String("3366FF");
         startTimes.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         if (!ready) {
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
                 median(startTimes), startRuns);
 
     QTemporaryDir dir;
-    TForm1 form(dir.path() + "/");
+    TForm1 form(dir.path() + "/", pagesAtOnce());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

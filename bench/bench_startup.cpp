@@ -1,8 +1,9 @@
 // Start-up and footprint of the real program next to a bare Qt window with one
 // QWebEngineView, both launched turn about (A B A B ...) on a private Xvfb
 // server and watched from outside:
-//   - launch to the main window mapped (MapNotify on the root window);
-//   - launch to the pages shown: the wheel at 3366FF and the preview's page
+//   - launch to the main window mapped (MapNotify on the root window), which
+//     comes before the program starts its web engine;
+//   - launch to both pages shown: the wheel at 3366FF and the preview's page
 //     background FFD940 on screen (the bare window: its 3366FF page);
 //   - PSS summed over the process tree (smaps_rollup) five seconds in;
 //   - CPU time of the tree over two idle stretches (task schedstat): from 5 s,
@@ -456,11 +457,12 @@ int main(int argc, char* argv[]) {
     auto [pssA, pssB] = medians(a, b, &Figures::pss);
     std::printf("medians of %d launches each, turn about, after one warm-up launch each\n",
                 options.runs);
+    // The window maps before the web engine starts; the pages follow.
     std::printf("launch to window mapped: huevane %.0f ms, bare view %.0f ms, ratio %.2f "
-                "(target <= 1.0)\n",
+                "(target <= 0.5)\n",
                 mappedA, mappedB, mappedA / mappedB);
-    std::printf("launch to pages shown (wheel 3366FF): huevane %.0f ms (two pages), bare view "
-                "%.0f ms (one page), ratio %.2f\n",
+    std::printf("launch to both pages shown (wheel 3366FF, preview FFD940): huevane %.0f ms, bare "
+                "view %.0f ms (one page), ratio %.2f\n",
                 readyA, readyB, readyA / readyB);
     std::printf("PSS of the process tree at 5 s: huevane %.0f MiB (%zu processes), bare view "
                 "%.0f MiB (%zu processes), ratio %.2f (target <= 200 MiB)\n",

@@ -1,5 +1,7 @@
 #include "pages/PreviewScheme.h"
 
+#include <QRegularExpression>
+
 namespace huevane {
 
 namespace {
@@ -10,6 +12,14 @@ QStringList roleNames() {
     return names;
 }
 } // namespace
+
+QColor previewBackground(const PreviewScheme& scheme) {
+    static const QRegularExpression code(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
+    const QRegularExpressionMatch match = code.match(scheme.codes[0].trimmed());
+    const QString shown =
+        match.hasMatch() ? match.captured(1) : QLatin1String(previewRoles[0].defaultCode);
+    return QColor(QLatin1Char('#') + shown);
+}
 
 void GetColorsFromWeb2(Browser& browser, PreviewScheme& scheme) {
     const QStringList values = browser.roleInputValues(roleNames());

@@ -3,7 +3,13 @@
 #include "pages/Browser.h"
 #include "scheme/PreviewRoles.h"
 
+#include <QColor>
+
 namespace huevane {
+
+// The color the preview page's body shows for the scheme: its BODY0 code;
+// the template's own where that is no color code.
+QColor previewBackground(const PreviewScheme& scheme);
 
 // Copies the current values of the page's role inputs into the scheme (names
 // compared upper-cased; the last of several inputs of one role wins).

@@ -3,6 +3,7 @@
 #include "support/Error.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 // The resources live in a static library: nothing would pull them into the
 // program unless they are registered by name.
@@ -42,6 +43,18 @@ QStringList previewTemplate() {
 
 QStringList exportedPageTemplate() {
     return resourceLines(QStringLiteral(":/pages/exportedpage.html"));
+}
+
+QColor templateBackground(const QStringList& lines) {
+    static const QRegularExpression body(
+        QStringLiteral("<body\\b[^>]*\\bbgcolor\\s*=\\s*[\"']?#?([0-9a-f]{6})\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = body.match(line);
+        if (match.hasMatch())
+            return QColor(QLatin1Char('#') + match.captured(1));
+    }
+    return QColor();
 }
 
 } // namespace huevane

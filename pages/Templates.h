@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QStringList>
 
 namespace huevane {
@@ -15,5 +16,9 @@ QStringList previewTemplate();
 // "{{NAME}}" stands for a role's color code (its input name) or for one of the
 // texts PAGEHEADER, TABLEHEADER, LINKS, BODYCAPTION and BODYTEXT.
 QStringList exportedPageTemplate();
+
+// The background a template's page shows before any script runs: the bgcolor
+// attribute of its BODY tag ("#" optional); an invalid color when it has none.
+QColor templateBackground(const QStringList& lines);
 
 } // namespace huevane

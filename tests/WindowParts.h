@@ -21,6 +21,14 @@ template <class Part = QWidget> Part* part(QObject& window, const char* name) {
     return found;
 }
 
+// Seams whose pages start at once, within the window's constructor, as a
+// window that has been shown has them: for tests that use the pages without
+// showing the window.
+inline WindowSeams pagesAtOnce(WindowSeams seams = {}) {
+    seams.startPages = [](const std::function<void()>& start) { start(); };
+    return seams;
+}
+
 inline Browser& page(TForm1& form, const char* name) {
     auto* browser = dynamic_cast<Browser*>(part<QWidget>(form, name));
     if (!browser)

@@ -126,7 +126,7 @@ private slots:
     void historyStaysCappedThroughTenThousandColors() {
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
-        TForm1 form(folder);
+        TForm1 form(folder, pagesAtOnce());
         finishStartUp(form);
         QStringList expected;
         const auto add = [&](int i) {
@@ -159,7 +159,7 @@ private slots:
     void syncTickFollowsEveryWheelColor() {
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
-        TForm1 form(folder);
+        TForm1 form(folder, pagesAtOnce());
         finishStartUp(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -194,7 +194,7 @@ private slots:
             expected << paletteRow(i);
         const QByteArray paletteFile = paletteFileOf(expected);
         {
-            TForm1 form(folder);
+            TForm1 form(folder, pagesAtOnce());
             finishStartUp(form);
             for (int i = 1; i <= paletteRows; ++i) {
                 paletteGrid(form).insertRow(i);
@@ -205,7 +205,7 @@ private slots:
         }
         QCOMPARE(readAll(folder + paletteFileName), paletteFile);
 
-        TForm1 form(folder);
+        TForm1 form(folder, pagesAtOnce());
         finishStartUp(form);
         QCOMPARE(paletteGrid(form).cells(), expected);
         for (int row = 1; row <= paletteRows; ++row)
@@ -228,7 +228,7 @@ private slots:
         const QString languages = QString(HUEVANE_FIXTURES) + "/languages/";
         QVERIFY(QFile::copy(languages + "Full.lng", folder + "Deutsch.lng"));
         QVERIFY(QFile::copy(languages + "NoTexts.lng", folder + "Plain.lng"));
-        TForm1 form(folder);
+        TForm1 form(folder, pagesAtOnce());
         finishStartUp(form);
         previewPage(form).evaluate("document.forms[0].elements['BODY0'].value = '0A0B0C'");
         const qsizetype templateLines = form.previewLines().size();

@@ -76,7 +76,7 @@ private slots:
         settings.write("[Str]\r\nLangFile=ENGLISH.LNG\r\n");
         settings.close();
 
-        TForm1 form(folder);
+        TForm1 form(folder, pagesAtOnce());
         finishStartUp(form);
         QCOMPARE(itemCaptions(form), QStringList({"deutsch", "English"}));
         QVERIFY(item(form, "English")->isChecked());
@@ -95,7 +95,7 @@ private slots:
         const QString folder = dir.path() + "/";
         copyFixture("Full.lng", folder, "Full.lng");
         copyFixture("NoTexts.lng", folder, "NoTexts.lng");
-        TForm1 form(folder);
+        TForm1 form(folder, pagesAtOnce());
         finishStartUp(form);
         previewPage(form).evaluate("document.forms[0].elements['BODY0'].value = '0A0B0C'");
 
@@ -138,7 +138,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         copyFixture("Full.lng", folder, "R&D.lng");
-        TForm1 form(folder);
+        TForm1 form(folder, pagesAtOnce());
         finishStartUp(form);
         QCOMPARE(itemCaptions(form), QStringList({"R&D"}));
         item(form, "R&D")->trigger();
@@ -150,7 +150,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         copyFixture("NoTexts.lng", folder, "Language.lng");
-        TForm1 form(folder);
+        TForm1 form(folder, pagesAtOnce());
         finishStartUp(form);
         emit part<QMenu>(form, "language1")->aboutToShow();
         QCOMPARE(form.currentLangFile(), QString("Language.lng"));
@@ -161,7 +161,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         AnsweringDialog dialog;
-        TForm1 form(folder, {.exportDialog = &dialog});
+        TForm1 form(folder, pagesAtOnce({.exportDialog = &dialog}));
         finishStartUp(form);
 
         dialog.answer = folder + "one.html";
@@ -189,7 +189,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         AnsweringDialog dialog;
-        TForm1 form(folder, {.exportDialog = &dialog});
+        TForm1 form(folder, pagesAtOnce({.exportDialog = &dialog}));
         finishStartUp(form);
         previewPage(form).evaluate("document.forms[0].elements['BODY0'].value = '123ABC'");
         dialog.answer = folder + "page.html";
@@ -204,7 +204,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
         AnsweringDialog dialog;
-        TForm1 form(folder, {.exportDialog = &dialog});
+        TForm1 form(folder, pagesAtOnce({.exportDialog = &dialog}));
         finishStartUp(form);
         QVERIFY(headerText(form).startsWith("Web Page Color Preview"));
         dialog.answer = folder + "page.html";

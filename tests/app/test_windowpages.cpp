@@ -42,7 +42,7 @@ class TestWindowPages : public QObject {
 private slots:
     void init() {
         errors.install();
-        form = std::make_unique<TForm1>(dir.path() + "/");
+        form = std::make_unique<TForm1>(dir.path() + "/", pagesAtOnce());
         finishStartUp(*form);
     }
 

@@ -1,3 +1,4 @@
+#include "pages/PreviewScheme.h"
 #include "pages/Templates.h"
 
 #include <QRegularExpression>
@@ -30,6 +31,42 @@ private slots:
         for (const QString& line : lines)
             QVERIFY2(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')),
                      qPrintable(line));
+    }
+
+    // The panel a page area shows before its page: the body's own color.
+    void templateBackgroundIsTheBodyColor_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("color wheel") << colorWheelTemplate() << QColor(0xfc, 0xfc, 0xf9);
+        QTest::newRow("preview, no #") << previewTemplate() << QColor(0xff, 0xd9, 0x40);
+        QTest::newRow("quoted once, upper case")
+            << QStringList{"<html>", "<Body Text=1 BGCOLOR='#A0B0C0'>"} << QColor(0xa0, 0xb0, 0xc0);
+        QTest::newRow("no body color") << QStringList{"<BODY text=\"#000000\">"} << QColor();
+        QTest::newRow("no body") << QStringList{"<TD bgcolor=\"#123456\">"} << QColor();
+    }
+    void templateBackgroundIsTheBodyColor() {
+        QFETCH(QStringList, lines);
+        QFETCH(QColor, expected);
+        QCOMPARE(templateBackground(lines), expected);
+    }
+
+    // The preview's panel takes the scheme's body color, as the page will.
+    void previewBackgroundIsTheBodyRole_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("a code") << "3366ff" << QColor(0x33, 0x66, 0xff);
+        QTest::newRow("the template's") << "FFD940" << QColor(0xff, 0xd9, 0x40);
+        QTest::newRow("empty") << "" << QColor(0xff, 0xd9, 0x40);
+        QTest::newRow("no code") << "red; x" << QColor(0xff, 0xd9, 0x40);
+        QTest::newRow("with #") << "#123456" << QColor(0x12, 0x34, 0x56);
+        QTest::newRow("seven digits") << "1234567" << QColor(0xff, 0xd9, 0x40);
+    }
+    void previewBackgroundIsTheBodyRole() {
+        QFETCH(QString, body);
+        QFETCH(QColor, expected);
+        PreviewScheme scheme = PreviewScheme::defaults();
+        scheme.codes[0] = body;
+        QCOMPARE(previewBackground(scheme), expected);
     }
 
     // Language files replace lines 3 to 7 by position.
