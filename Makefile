@@ -38,8 +38,7 @@ package: build
 # UndefinedBehaviorSanitizer (preset "asan"): only their targets are built.
 test-asan: deps
 	cmake --preset asan
-	cmake --build build-asan -j$(JOBS) --target \
-	  $$(cd build-asan && ctest -N -LE 'webengine|packaging' | sed -n 's/^ *Test *#[0-9]*: *//p')
+	cmake --build build-asan -j$(JOBS) --target $$(tools/test-targets build-asan webengine)
 	ctest --preset asan -j$(JOBS)
 
 # The libFuzzer targets (clang), each run for FUZZ_SECONDS over its seed corpus
