@@ -17,6 +17,7 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -94,9 +95,20 @@ private:
     QWidget* m_grid;
 };
 
+// The desktop's interface face at the design's point size: the sizes of the
+// panels were drawn for it.
+QFont interfaceFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(interfacePointSize);
+    return font;
+}
+
 } // namespace
 
 void TForm1::createLayout() {
+    setFont(interfaceFont());
+    // The menus that pop up take the window's font as well.
+    setAttribute(Qt::WA_WindowPropagation);
     auto* central = namedPanel("Form1Client", this);
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
@@ -127,7 +139,6 @@ void TForm1::createBannerStrip(QWidget* central) {
     Panel5->hide();
     JvBehaviorLabel1 = new AppearingLabel(Panel5);
     JvBehaviorLabel1->setObjectName(QStringLiteral("JvBehaviorLabel1"));
-    JvBehaviorLabel1->setText(QStringLiteral("JvBehaviorLabel1"));
     JvBehaviorLabel1->setGeometry(0, 0, bannerLabelWidth, bannerHeight);
 }
 
@@ -143,6 +154,9 @@ void TForm1::createUpperBand() {
     Panel6->setMinimumWidth(gammalayout::panelSize.width() + 1);
     EmbeddedWB1 = m_seams.makeBrowser(Splitter3);
     EmbeddedWB1->control()->setObjectName(QStringLiteral("EmbeddedWB1"));
+    // The page has no scroll bars: its place never gets smaller than its
+    // entry column.
+    EmbeddedWB1->control()->setMinimumSize(wheelEntryColumn);
     Splitter3->setStretchFactor(0, 0);
     Splitter3->setStretchFactor(1, 1);
     createHistoryColumn();
@@ -193,6 +207,9 @@ void TForm1::createPaletteArea() {
     createPaletteTitleStrip();
     StringAlignGrid2 = new ColorGrid(Panel4);
     StringAlignGrid2->setObjectName(QStringLiteral("StringAlignGrid2"));
+    // At least one palette shows under the title strip.
+    StringAlignGrid2->setMinimumHeight(ColorGrid::initialDefaultRowHeight +
+                                       2 * StringAlignGrid2->frameWidth());
     paletteLayout->addWidget(Panel7);
     paletteLayout->addWidget(StringAlignGrid2, 1);
 }
@@ -258,6 +275,7 @@ void TForm1::createMenus() {
 
     // In no menu: the caption of the choice a failed write at close offers.
     namedAction("CloseWithoutSaving1", QStringLiteral("Close without saving"), this);
+    createNameHolders();
 }
 
 void TForm1::createTimers() {
