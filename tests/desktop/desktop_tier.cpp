@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -461,6 +462,10 @@ private slots:
         QProcess bus;
         bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
         QVERIFY(bus.waitForStarted());
+        const auto stopBus = qScopeGuard([&bus] {
+            bus.terminate();
+            bus.waitForFinished(5000);
+        });
         QByteArray address;
         while (!address.endsWith('\n') && bus.waitForReadyRead(10000))
             address += bus.readAllStandardOutput();
@@ -486,7 +491,8 @@ private slots:
         QProcess reader;
         reader.setProcessEnvironment(environment);
         reader.setProcessChannelMode(QProcess::MergedChannels);
-        reader.start("python3",
+        // The system's Python, which the Debian packages of the AT-SPI bindings serve.
+        reader.start("/usr/bin/python3",
                      {QStringLiteral(HUEVANE_SOURCE_DIR "/tests/desktop/screen_reader_names.py"),
                       QString::number(program.pid())});
         QVERIFY(reader.waitForFinished(120000));
@@ -499,8 +505,6 @@ private slots:
 
         run("wmctrl", {"-i", "-c", window}, desktop->environment());
         QVERIFY(program.waitForExit());
-        bus.terminate();
-        bus.waitForFinished(5000);
     }
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads the main window of a running Huevane the way a screen reader does, over
 the accessibility bus (AT-SPI), and lists every push button, label and table it
-shows with the name it is read by. Fails when one of them has no name, or is
-read by an internal object name (a design name such as "SpeedButton1").
+shows with the name it is read by. Fails when one of them has no name, or when
+any of them, shown or hidden, is read by an internal object name (a design name
+such as "SpeedButton1").
 
 Usage: screen_reader_names.py PID [SECONDS]
 """
@@ -39,10 +40,9 @@ def walk(node, found):
         states = node.get_state_set()
     except gi.repository.GLib.Error:
         return
-    if not states.contains(Atspi.StateType.SHOWING) and role not in ("application", "frame"):
-        return
+    showing = states.contains(Atspi.StateType.SHOWING) or role in ("application", "frame")
     if role in CHECKED_ROLES:
-        found.append((role, node.get_name() or ""))
+        found.append((role, node.get_name() or "", showing))
     if role in PAGE_ROLES:
         return
     for i in range(node.get_child_count()):
@@ -61,11 +61,12 @@ def main():
     found = []
     walk(app, found)
     failures = 0
-    for role, name in found:
-        wrong = not name.strip() or OBJECT_NAME.match(name)
+    for role, name, showing in found:
+        wrong = (showing and not name.strip()) or OBJECT_NAME.match(name)
         failures += bool(wrong)
-        print("%s\t%s\t%s" % ("WRONG" if wrong else "ok", role, name))
-    roles = [role for role, _ in found]
+        print("%s\t%s\t%s%s" % ("WRONG" if wrong else "ok", role, name,
+                                 "" if showing else "\t(hidden)"))
+    roles = [role for role, _, showing in found if showing]
     if roles.count("table") < 2 or roles.count("push button") < 2 or roles.count("label") < 2:
         print("too few controls read: %d" % len(found))
         return 1
