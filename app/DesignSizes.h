@@ -16,15 +16,16 @@ constexpr int interfacePointSize = 8;
 // Outer bounds of the window at its first start, frame included. The upper
 // band is tall enough for five rows of history under the gamma panel and for
 // the whole entry column of the color wheel page, the left column wide enough
-// for the history's swatch and a whole code beside a scroll bar; the window
-// is larger than the first design by what these two add.
-constexpr QRect windowBounds{284, 111, 591, 585};
+// for the history's swatch and a whole code beside a scroll bar, the palette
+// area for the ten columns of a palette beside one; the window is larger than
+// the first design by what these three add.
+constexpr QRect windowBounds{284, 111, 636, 585};
 
 // The splitters' handles, and the sizes the splitters start with.
 constexpr int splitterWidth = 5;
 constexpr int upperBandHeight = 396;  // Panel1
 constexpr int leftColumnWidth = 116;  // Panel6
-constexpr int paletteAreaWidth = 311; // Panel4
+constexpr int paletteAreaWidth = 356; // Panel4
 
 // The entry column of the color wheel page (the current color, the RGB and HEX
 // boxes with their buttons, "Lighten Scheme" and "Darken Scheme"): the least

@@ -162,7 +162,7 @@ private:
     // Accessible names and tooltips, and the sizes that follow the captions.
     void createNameHolders();
     void nameControls();
-    void fitHistoryColumn();
+    void fitGridColumns();
     void fitPaletteTitleStrip();
     void createGridCommands();
     void connectHandlers();

@@ -56,7 +56,7 @@ void TForm1::createGridCommands() {
                 guarded([this, command] { (m_palette.get()->*command)(); }));
     connect(Getpalette1, &QAction::triggered, this,
             guarded([this] { m_palette->Getpalette1Click(); }));
-    fitHistoryColumn();
+    fitGridColumns();
 }
 
 // The grids have their column widths from HistoryList and PaletteCommands,

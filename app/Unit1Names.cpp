@@ -84,12 +84,18 @@ void TForm1::nameControls() {
 }
 
 // The left column is never narrower than the history's swatch and a whole
-// code beside the scroll bar.
-void TForm1::fitHistoryColumn() {
+// code beside the scroll bar, the palette area never narrower than the ten
+// columns of a palette beside it: every color of every palette can be reached.
+void TForm1::fitGridColumns() {
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int codeWidth = std::max(HistoryList::startCodeWidth, HistoryList::codeWidth);
-    const int needed = 2 * StringAlignGrid1->frameWidth() + StringAlignGrid1->columnWidth(0) +
-                       codeWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    Panel6->setMinimumWidth(std::max(Panel6->minimumWidth(), needed));
+    const int history = 2 * StringAlignGrid1->frameWidth() + StringAlignGrid1->columnWidth(0) +
+                        codeWidth + scrollBar;
+    Panel6->setMinimumWidth(std::max(Panel6->minimumWidth(), history));
+    int palette = 2 * StringAlignGrid2->frameWidth() + scrollBar;
+    for (int column = 0; column < paletteColumns; ++column)
+        palette += StringAlignGrid2->columnWidth(column);
+    StringAlignGrid2->setMinimumWidth(palette);
 }
 
 // The palette area is never narrower than its label and its two buttons.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -88,6 +89,12 @@ class TestFirstSight : public QObject {
                 history.viewport()->width());
         history.setCellText(HistoryList::codeColumn, 0, widestCode(history.fontMetrics()));
         QVERIFY(history.textFits(HistoryList::codeColumn, 0));
+        // Every color of a palette lies in view, also beside a scroll bar.
+        ColorGrid& palette = paletteGrid(form);
+        const int lastColumn = 9;
+        QVERIFY(palette.columnViewportPosition(lastColumn) + palette.columnWidth(lastColumn) <=
+                palette.width() - 2 * palette.frameWidth() -
+                    palette.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
 
 private slots:

@@ -39,11 +39,11 @@ private slots:
         TForm1 form(dir.path() + "/", fakePages());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.outerBounds(), QRect(284, 111, 591, 585));
+        QCOMPARE(form.outerBounds(), QRect(284, 111, 636, 585));
         QCOMPARE(form.windowTitle(), QString("Huevane program v 0.11"));
         QCOMPARE(form.panel1Height(), 396);
         QCOMPARE(form.panel6Width(), 116);
-        QCOMPARE(form.panel4Width(), 311);
+        QCOMPARE(form.panel4Width(), 356);
         QCOMPARE(part<GammaPanel>(form, "JvGammaPanel1")->size(), QSize(65, 250));
         QVERIFY(!part<QWidget>(form, "Panel5")->isVisible());
         QVERIFY(reports.isEmpty());
@@ -56,10 +56,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setPanel1Height(420);
         form.setPanel6Width(140);
-        form.setPanel4Width(250);
+        form.setPanel4Width(380);
         QCOMPARE(part<QWidget>(form, "Panel1")->height(), 420);
         QCOMPARE(part<QWidget>(form, "Panel6")->width(), 140);
-        QCOMPARE(part<QWidget>(form, "Panel4")->width(), 250);
+        QCOMPARE(part<QWidget>(form, "Panel4")->width(), 380);
         // Making the window taller grows the lower band, not the upper one.
         QRect taller = form.outerBounds();
         taller.setHeight(700);
@@ -81,16 +81,16 @@ private slots:
         QTest::addColumn<QRect>("eyedropperButton");
         QTest::addColumn<QRect>("colorDialogButton");
         QTest::newRow("design size") << -1 << -1 << -1 << -1 << QRect(0, 272, 116, 124)
-                                     << QRect(261, 2, 24, 22) << QRect(286, 2, 24, 22);
-        QTest::newRow("taller, wider column, narrower palette")
-            << 700 << 400 << 120 << 250 << QRect(0, 272, 120, 128) << QRect(200, 2, 24, 22)
-            << QRect(225, 2, 24, 22);
-        QTest::newRow("upper band and left column at their least")
-            << 640 << 392 << 116 << 330 << QRect(0, 272, 116, 120) << QRect(280, 2, 24, 22)
-            << QRect(305, 2, 24, 22);
-        QTest::newRow("upper band and left column asked below their least")
-            << 640 << 150 << 20 << 311 << QRect(0, 272, 116, 120) << QRect(261, 2, 24, 22)
-            << QRect(286, 2, 24, 22);
+                                     << QRect(306, 2, 24, 22) << QRect(331, 2, 24, 22);
+        QTest::newRow("taller, wider column, wider palette")
+            << 700 << 400 << 120 << 380 << QRect(0, 272, 120, 128) << QRect(330, 2, 24, 22)
+            << QRect(355, 2, 24, 22);
+        QTest::newRow("all three at their least")
+            << 640 << 392 << 116 << 356 << QRect(0, 272, 116, 120) << QRect(306, 2, 24, 22)
+            << QRect(331, 2, 24, 22);
+        QTest::newRow("all three asked below their least")
+            << 640 << 150 << 20 << 250 << QRect(0, 272, 116, 120) << QRect(306, 2, 24, 22)
+            << QRect(331, 2, 24, 22);
     }
     void controlsKeepTheirPlacesInTheirPanels() {
         QFETCH(int, windowHeight);
@@ -118,7 +118,7 @@ private slots:
         // The sizes asked for, or the panels' least sizes.
         QCOMPARE(form.panel1Height(), std::max(upperBand > 0 ? upperBand : 396, 392));
         QCOMPARE(form.panel6Width(), std::max(leftColumn > 0 ? leftColumn : 116, 116));
-        QCOMPARE(form.panel4Width(), paletteArea > 0 ? paletteArea : 311);
+        QCOMPARE(form.panel4Width(), std::max(paletteArea > 0 ? paletteArea : 356, 356));
 
         // Each control's rectangle in the panel that holds it.
         const auto placeIn = [&form](const char* control, const char* panel) {

@@ -23,10 +23,10 @@ namespace {
 // The nineteen values at their first-start defaults, as a build without the
 // accessibility section wrote them.
 const QByteArray olderBuildFile =
-    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=591\r\nHeight=585\r\n"
+    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=636\r\nHeight=585\r\n"
     "[Panel1]\r\nHeight=396\r\n"
     "[Panel6]\r\nWidth=116\r\n"
-    "[Panel4]\r\nWidth=311\r\n"
+    "[Panel4]\r\nWidth=356\r\n"
     "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
     "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
     "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
@@ -83,7 +83,7 @@ private slots:
             form->setOuterBounds(QRect(40, 30, 660, 620));
             form->setPanel1Height(420);
             form->setPanel6Width(130);
-            form->setPanel4Width(280);
+            form->setPanel4Width(380);
             WindowSettings settings = form->settings();
             settings.exportFileName = "/tmp/scheme.html";
             settings.langFile = "English.lng";
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(form->outerBounds(), QRect(40, 30, 660, 620));
         QCOMPARE(form->panel1Height(), 420);
         QCOMPARE(form->panel6Width(), 130);
-        QCOMPARE(form->panel4Width(), 280);
+        QCOMPARE(form->panel4Width(), 380);
         QCOMPARE(form->settings().exportFileName, QString("/tmp/scheme.html"));
         QCOMPARE(form->currentLangFile(), QString("English.lng"));
         QCOMPARE(form->previewScheme().codes[0], QString("123456"));
@@ -114,17 +114,17 @@ private slots:
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<QString>("body");
         QTest::newRow("hexadecimal left")
-            << QByteArray("[Form1]\r\nLeft=0x10\r\n") << QRect(16, 111, 591, 585) << "FFD940";
+            << QByteArray("[Form1]\r\nLeft=0x10\r\n") << QRect(16, 111, 636, 585) << "FFD940";
         QTest::newRow("no number")
-            << QByteArray("[Form1]\nLeft=abc\n") << QRect(284, 111, 591, 585) << "FFD940";
+            << QByteArray("[Form1]\nLeft=abc\n") << QRect(284, 111, 636, 585) << "FFD940";
         QTest::newRow("other letter cases")
             << QByteArray("[form1]\nleft = 20\nTOP=\"25\"\n[defcolors]\nbody0=abcdef\n")
-            << QRect(20, 25, 591, 585) << "abcdef";
+            << QRect(20, 25, 636, 585) << "abcdef";
         QTest::newRow("no color code") << QByteArray("[DefColors]\nBODY0=not a color\n")
-                                       << QRect(284, 111, 591, 585) << "not a color";
+                                       << QRect(284, 111, 636, 585) << "not a color";
         QTest::newRow("panel first, then window height")
             << QByteArray("[Form1]\nHeight=600\n[Panel1]\nHeight=560\n")
-            << QRect(284, 111, 591, 600) << "FFD940";
+            << QRect(284, 111, 636, 600) << "FFD940";
     }
     void storedValuesAreRead() {
         QFETCH(QByteArray, file);
@@ -161,7 +161,7 @@ private slots:
             QVERIFY(form);
             form->showMaximized();
             QTRY_VERIFY(form->isMaximized());
-            QTRY_VERIFY(form->outerBounds().width() > 591);
+            QTRY_VERIFY(form->outerBounds().width() > 636);
             maximized = form->outerBounds();
             QVERIFY(form->close());
         }

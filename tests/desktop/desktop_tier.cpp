@@ -26,8 +26,8 @@ using namespace desktopsession;
 namespace {
 
 const QByteArray firstRunSettings =
-    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=591\r\nHeight=585\r\n"
-    "[Panel1]\r\nHeight=396\r\n[Panel6]\r\nWidth=116\r\n[Panel4]\r\nWidth=311\r\n"
+    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=636\r\nHeight=585\r\n"
+    "[Panel1]\r\nHeight=396\r\n[Panel6]\r\nWidth=116\r\n[Panel4]\r\nWidth=356\r\n"
     "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
     "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
     "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
@@ -138,7 +138,7 @@ private slots:
               qPrintable(kind), extents.value(0), extents.value(1), extents.value(2),
               extents.value(3), sinceMapped.elapsed());
         QVERIFY(program.waitForPages(window));
-        QCOMPARE(desktop->outerBounds(window), QRect(284, 111, 591, 585));
+        QCOMPARE(desktop->outerBounds(window), QRect(284, 111, 636, 585));
         run("wmctrl", {"-i", "-c", window}, desktop->environment());
         QVERIFY(program.waitForExit());
         QCOMPARE(readAll(folder + "/huevane.ini"), firstRunSettings);
@@ -148,7 +148,7 @@ private slots:
 
     void roundsKeepTheBounds_data() {
         QTest::addColumn<QRect>("bounds");
-        QTest::newRow("design bounds") << QRect(284, 111, 591, 585);
+        QTest::newRow("design bounds") << QRect(284, 111, 636, 585);
         QTest::newRow("near the top left") << QRect(16, 40, 700, 600);
     }
     void roundsKeepTheBounds() {
@@ -171,11 +171,11 @@ private slots:
         QRect maximized = startAndClose(folder, [&](const QString& window) {
             run("wmctrl", {"-i", "-r", window, "-b", "add,maximized_vert,maximized_horz"},
                 desktop->environment());
-            for (int i = 0; i < 100 && desktop->outerBounds(window).width() <= 591; ++i)
+            for (int i = 0; i < 100 && desktop->outerBounds(window).width() <= 636; ++i)
                 QThread::msleep(50);
             QThread::msleep(1500); // the new frame reaches the program
         });
-        QVERIFY(maximized.width() > 591);
+        QVERIFY(maximized.width() > 636);
         QCOMPARE(storedBounds(folder + "/huevane.ini"), maximized);
         // It comes back as a normal window with those bounds, and keeps them;
         // a frame that hung off the screen while maximized (icewm) is taken
@@ -216,12 +216,12 @@ private slots:
                 run("xdotool", {"windowsize", window, "660", "600"}, env);
                 run("xdotool", {"windowmove", window, "150", "90"}, env);
             }
-            for (int i = 0; i < 100 && desktop->outerBounds(window).width() == 591; ++i)
+            for (int i = 0; i < 100 && desktop->outerBounds(window).width() == 636; ++i)
                 QThread::msleep(50);
             QThread::msleep(1500); // the new frame reaches the program
         });
         QVERIFY(moved.isValid());
-        QVERIFY(moved != QRect(284, 111, 591, 585));
+        QVERIFY(moved != QRect(284, 111, 636, 585));
         QCOMPARE(storedBounds(folder + "/huevane.ini"), moved);
         QCOMPARE(startAndClose(folder), moved);
         QCOMPARE(storedBounds(folder + "/huevane.ini"), moved);
@@ -244,7 +244,8 @@ private slots:
     // channel boxes and "Set RGB".
     void focusCodeBox(const QString& window) {
         const QProcessEnvironment env = desktop->environment();
-        run("xdotool", {"mousemove", "--window", window, "100", "40", "click", "1"}, env);
+        // A point of the page's "Current Color" strip, right of the left column.
+        run("xdotool", {"mousemove", "--window", window, "150", "40", "click", "1"}, env);
         QThread::msleep(300);
         for (int i = 0; i < 5; ++i)
             run("xdotool", {"key", "--window", window, "Tab"}, env);
@@ -355,7 +356,7 @@ private slots:
         QCOMPARE(readAll(folder + "/huevane_history.ini"), historyAfterStart);
         QCOMPARE(readAll(folder + "/huevane_palette.ini"), emptyPalettes);
         const QByteArray settings = readAll(folder + "/huevane.ini");
-        QVERIFY(settings.startsWith(boundsLines(bounds) + "[Panel1]\r\nHeight=260\r\n"));
+        QVERIFY(settings.startsWith(boundsLines(bounds) + "[Panel1]\r\nHeight=396\r\n"));
         QVERIFY(settings.endsWith("[SaveDialog1]\r\nFileName=\r\n[Str]\r\nLangFile=\r\n"
                                   "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n"));
         QVERIFY(!program.errors().contains("Unable"));
@@ -434,7 +435,7 @@ private slots:
         // Read back: the bounds and the history put there come back.
         const QRect bounds(16, 40, 700, 600);
         QByteArray settings = readAll(files + "huevane.ini");
-        settings.replace(boundsLines(QRect(284, 111, 591, 585)), boundsLines(bounds));
+        settings.replace(boundsLines(QRect(284, 111, 636, 585)), boundsLines(bounds));
         writeAll(files + "huevane.ini", settings);
         writeAll(files + "huevane_history.ini", "\tA1B2C3\t\r\n");
         {
