@@ -32,6 +32,10 @@ constexpr int paletteAreaWidth = 356; // Panel4
 // size of the page's place, so that every one of them can be reached.
 constexpr QSize wheelEntryColumn{141, 392};
 
+// The least size of the preview page's place: its size in the first design,
+// in which every one of its roles can be clicked.
+constexpr QSize previewLeast{217, 119};
+
 // The left column: the gamma panel at its top left, the history label, and
 // the history grid from its top down to the column's foot.
 constexpr QPoint historyLabelPos{8, 256};

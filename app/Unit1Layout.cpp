@@ -194,6 +194,7 @@ void TForm1::createLowerBand() {
     EmbeddedWB2 = m_seams.makeBrowser(Panel3);
     EmbeddedWB2->control()->setObjectName(QStringLiteral("EmbeddedWB2"));
     EmbeddedWB2->control()->setCursor(Qt::ArrowCursor);
+    EmbeddedWB2->control()->setMinimumSize(previewLeast);
     previewLayout->addWidget(EmbeddedWB2->control());
 }
 

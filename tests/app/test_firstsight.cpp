@@ -59,7 +59,7 @@ class TestFirstSight : public QObject {
     static void checkControlsWhole(TForm1& form) {
         const QRect client(QPoint(0, 0), form.size());
         for (const char* name : {"RxLabel1", "RxLabel2", "SpeedButton1", "SpeedButton2",
-                                 "JvGammaPanel1", "EmbeddedWB1"}) {
+                                 "JvGammaPanel1", "EmbeddedWB1", "EmbeddedWB2"}) {
             const QWidget* control = part<QWidget>(form, name);
             QVERIFY2(client.contains(placeInWindow(form, control)), name);
             // No panel cuts it: it lies wholly inside every widget that holds it.
@@ -76,9 +76,13 @@ class TestFirstSight : public QObject {
         }
         QVERIFY(placeInWindow(form, part<QWidget>(form, "RxLabel1")).right() <
                 placeInWindow(form, part<QWidget>(form, "SpeedButton1")).left());
-        const QSize page = part<QWidget>(form, "EmbeddedWB1")->size();
-        QVERIFY2(page.expandedTo(design::wheelEntryColumn) == page,
-                 qPrintable(QString("%1x%2").arg(page.width()).arg(page.height())));
+        for (const auto& [name, least] : {std::pair{"EmbeddedWB1", design::wheelEntryColumn},
+                                          std::pair{"EmbeddedWB2", design::previewLeast}}) {
+            const QSize page = part<QWidget>(form, name)->size();
+            QVERIFY2(
+                page.expandedTo(least) == page,
+                qPrintable(QString("%1 %2x%3").arg(name).arg(page.width()).arg(page.height())));
+        }
 
         // The history's code column lies wholly in view beside the scroll bar
         // that a long history shows, and the widest code fits it.

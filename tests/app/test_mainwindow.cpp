@@ -279,11 +279,11 @@ private slots:
     void windowOffEveryScreenComesBack() {
         QTemporaryDir dir;
         writeAll(settingsFileIn(dir.path() + "/"),
-                 "[Form1]\r\nLeft=30000\r\nTop=-30000\r\nWidth=600\r\nHeight=520\r\n");
+                 "[Form1]\r\nLeft=30000\r\nTop=-30000\r\nWidth=640\r\nHeight=600\r\n");
         TForm1 form(dir.path() + "/", fakePages());
         const QList<QRect> areas = screenAreas();
         QVERIFY(!areas.isEmpty());
-        QCOMPARE(form.outerBounds(), QRect(areas.first().topLeft(), QSize(600, 520)));
+        QCOMPARE(form.outerBounds(), QRect(areas.first().topLeft(), QSize(640, 600)));
         QVERIFY(reports.isEmpty());
     }
 };
