@@ -9,10 +9,9 @@ namespace huevane {
 
 namespace {
 
+// The strip takes the window's interface font, in which the five pairs fit
+// the width of the window at its first start.
 constexpr int cellPadding = 2;
-// Five pairs share the width of the window as designed: a slightly smaller font
-// lets their figures fit.
-constexpr double fontScale = 0.85;
 
 QAction* captionHolder(const QString& name, const QString& caption, QObject* parent) {
     auto* action = new QAction(caption, parent);
@@ -34,9 +33,6 @@ QString sampleMarkup(const PairContrast& pair) {
 
 ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ContrastStrip"));
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * fontScale);
-    setFont(small);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(cellPadding, 0, 0, 0);
     layout->setSpacing(cellPadding);

@@ -9,14 +9,32 @@
 // that rebuild parts of it take them from here too.
 namespace huevane::design {
 
-// Outer bounds of the window at its first start, frame included.
-constexpr QRect windowBounds{284, 111, 541, 449};
+// The interface font: the desktop's face at the point size the window was
+// drawn for.
+constexpr int interfacePointSize = 8;
+
+// Outer bounds of the window at its first start, frame included. The upper
+// band is tall enough for five rows of history under the gamma panel and for
+// the whole entry column of the color wheel page, the left column wide enough
+// for the history's swatch and a whole code beside a scroll bar, the palette
+// area for the ten columns of a palette beside one; the window is larger than
+// the first design by what these three add.
+constexpr QRect windowBounds{284, 111, 636, 585};
 
 // The splitters' handles, and the sizes the splitters start with.
 constexpr int splitterWidth = 5;
-constexpr int upperBandHeight = 260;  // Panel1
-constexpr int leftColumnWidth = 66;   // Panel6
-constexpr int paletteAreaWidth = 311; // Panel4
+constexpr int upperBandHeight = 396;  // Panel1
+constexpr int leftColumnWidth = 116;  // Panel6
+constexpr int paletteAreaWidth = 356; // Panel4
+
+// The entry column of the color wheel page (the current color, the RGB and HEX
+// boxes with their buttons, "Lighten Scheme" and "Darken Scheme"): the least
+// size of the page's place, so that every one of them can be reached.
+constexpr QSize wheelEntryColumn{141, 392};
+
+// The least size of the preview page's place: its size in the first design,
+// in which every one of its roles can be clicked.
+constexpr QSize previewLeast{217, 119};
 
 // The left column: the gamma panel at its top left, the history label, and
 // the history grid from its top down to the column's foot.

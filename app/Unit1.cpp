@@ -352,10 +352,10 @@ void TForm1::showEvent(QShowEvent* event) {
         m_shownOnce = true;
         for (int which = 0; which < 3; ++which)
             setFirstSize(splitterOf(which), m_requestedSizes[which]);
-        // The title strip's label lies outside the strip's layout, which keeps
-        // Qt from fitting it to its caption when it shows, as it does with
-        // the history label: it is fitted here, once, to the caption it has.
-        RxLabel1->adjustSize();
+        // The labels lie outside any layout, which keeps Qt from fitting them
+        // to their captions when they show: they are fitted here, once, to the
+        // captions they have.
+        fitPaletteTitleStrip();
         // The pages start once the window is on screen: the web engine takes
         // a while to start, and the window needs nothing of it to show.
         if (!m_seams.startPages)

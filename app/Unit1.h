@@ -170,6 +170,11 @@ private:
     // Shows the pages as the mode shows them, now and after every rewrite.
     void setVisionMode(VisionMode mode);
     void createTimers();
+    // Accessible names and tooltips, and the sizes that follow the captions.
+    void createNameHolders();
+    void nameControls();
+    void fitGridColumns();
+    void fitPaletteTitleStrip();
     void createGridCommands();
     void connectHandlers();
     // Palette files and colors as CSS texts (Unit1Exchange.cpp).

@@ -61,6 +61,7 @@ void TForm1::createGridCommands() {
                 }));
     connect(Getpalette1, &QAction::triggered, this,
             guarded([this] { m_palette->Getpalette1Click(); }));
+    fitGridColumns();
 }
 
 // The grids have their column widths from HistoryList and PaletteCommands,

@@ -63,6 +63,7 @@ void TForm1::applyLanguage(const QString& path, LanguageRead when) {
     // Without a language file the preview shows its template's own texts, and
     // so does the exported page.
     m_exportTexts = QFileInfo(path).isFile() ? m_previewTexts : ownPreviewTexts(m_previewLines);
+    nameControls();
 }
 
 void TForm1::language1Click(QAction* item) {

@@ -20,6 +20,7 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,9 +98,20 @@ private:
     QWidget* m_grid;
 };
 
+// The desktop's interface face at the design's point size: the sizes of the
+// panels were drawn for it.
+QFont interfaceFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(interfacePointSize);
+    return font;
+}
+
 } // namespace
 
 void TForm1::createLayout() {
+    setFont(interfaceFont());
+    // The menus that pop up take the window's font as well.
+    setAttribute(Qt::WA_WindowPropagation);
     auto* central = namedPanel("Form1Client", this);
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
@@ -130,7 +142,6 @@ void TForm1::createBannerStrip(QWidget* central) {
     Panel5->hide();
     JvBehaviorLabel1 = new AppearingLabel(Panel5);
     JvBehaviorLabel1->setObjectName(QStringLiteral("JvBehaviorLabel1"));
-    JvBehaviorLabel1->setText(QStringLiteral("JvBehaviorLabel1"));
     JvBehaviorLabel1->setGeometry(0, 0, bannerLabelWidth, bannerHeight);
 }
 
@@ -147,6 +158,9 @@ void TForm1::createUpperBand() {
     // The color wheel page (EmbeddedWB1) comes once the window shows.
     m_wheelArea = new PageArea(templateBackground(m_colorWheelLines), Splitter3);
     m_wheelArea->setObjectName(QStringLiteral("WheelPageArea"));
+    // The page has no scroll bars: its place never gets smaller than its
+    // entry column.
+    m_wheelArea->setMinimumSize(wheelEntryColumn);
     Splitter3->setStretchFactor(0, 0);
     Splitter3->setStretchFactor(1, 1);
     createHistoryColumn();
@@ -184,6 +198,7 @@ void TForm1::createLowerBand() {
     // The preview page (EmbeddedWB2) comes once the window shows.
     m_previewArea = new PageArea(previewBackground(m_previewScheme), Panel3);
     m_previewArea->setObjectName(QStringLiteral("PreviewPageArea"));
+    m_previewArea->setMinimumSize(previewLeast);
     previewLayout->addWidget(m_previewArea);
 }
 
@@ -197,6 +212,9 @@ void TForm1::createPaletteArea() {
     createPaletteTitleStrip();
     StringAlignGrid2 = new ColorGrid(Panel4);
     StringAlignGrid2->setObjectName(QStringLiteral("StringAlignGrid2"));
+    // At least one palette shows under the title strip.
+    StringAlignGrid2->setMinimumHeight(ColorGrid::initialDefaultRowHeight +
+                                       2 * StringAlignGrid2->frameWidth());
     paletteLayout->addWidget(Panel7);
     paletteLayout->addWidget(StringAlignGrid2, 1);
 }
@@ -262,6 +280,7 @@ void TForm1::createMenus() {
 
     // In no menu: the caption of the choice a failed write at close offers.
     namedAction("CloseWithoutSaving1", QStringLiteral("Close without saving"), this);
+    createNameHolders();
 }
 
 void TForm1::createTimers() {

@@ -5,10 +5,12 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
@@ -48,9 +50,13 @@ public:
         painter->setClipRect(option.rect);
         painter->setFont(option.font);
         painter->setPen(look.text);
-        painter->drawText(option.rect.adjusted(textMargin, 0, -textMargin, 0),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          index.data(Qt::DisplayRole).toString());
+        // A text wider than its cell ends in an ellipsis; the cell's tooltip
+        // shows it whole.
+        const QRect textRect = option.rect.adjusted(textMargin, 0, -textMargin, 0);
+        const QString text = QFontMetrics(option.font)
+                                 .elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                             textRect.width());
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         painter->restore();
         if (focusedCurrent) {
             QStyleOptionFocusRect focus;
@@ -102,6 +108,37 @@ ColorGrid::ColorGrid(QWidget* parent) : QTableView(parent), m_model(new GridMode
     m_model->setRowCount(1);
     setDefaultColumnWidth(initialDefaultColumnWidth);
     keepACurrentCell();
+}
+
+void ColorGrid::setColumnToolTips(const QStringList& tips) {
+    m_columnTips = tips;
+}
+
+bool ColorGrid::textFits(int column, int row) const {
+    const int room = columnWidth(column) - 2 * textMargin;
+    return fontMetrics().horizontalAdvance(cellText(column, row)) <= room;
+}
+
+QString ColorGrid::cellToolTip(int column, int row) const {
+    const QString text = cellText(column, row);
+    const QString role = m_columnTips.value(column);
+    if (role.isEmpty())
+        return textFits(column, row) ? QString() : text;
+    return text.isEmpty() ? role : role + QStringLiteral(": ") + text;
+}
+
+bool ColorGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString tip = index.isValid() ? cellToolTip(index.column(), index.row()) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+        return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 int ColorGrid::rowCount() const {

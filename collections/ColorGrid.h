@@ -88,6 +88,17 @@ public:
     void setEditHook(EditHook hook) { m_editHook = std::move(hook); }
     const EditHook& editHook() const { return m_editHook; }
 
+    // What each column holds, as its cells' tooltips tell it; columns beyond
+    // the list have none.
+    void setColumnToolTips(const QStringList& tips);
+    // Whether a cell's whole text fits its column; a text that does not is
+    // drawn cut with an ellipsis.
+    bool textFits(int column, int row) const;
+    // A cell's tooltip: its column's role, with the cell's text after it when
+    // the text is not empty; a cell of a column without a role shows its whole
+    // text when the text does not fit. Empty when there is nothing to tell.
+    QString cellToolTip(int column, int row) const;
+
     // The cell texts for the grid files: every row with columnCount() texts.
     QList<QStringList> cells() const;
     // Replaces all rows with these texts and sets the column count; own
@@ -112,6 +123,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     int columnEdgeAt(int x) const;
@@ -122,6 +134,7 @@ private:
     int m_draggedRow = -1;
     int m_sizedColumn = -1;
     EditHook m_editHook;
+    QStringList m_columnTips;
 };
 
 } // namespace huevane

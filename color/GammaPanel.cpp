@@ -47,14 +47,14 @@ GammaPanel::Part GammaPanel::partAt(QPoint point) {
     return Part::None;
 }
 
-QString GammaPanel::toolTipAt(QPoint point) {
+QString GammaPanel::toolTipAt(QPoint point) const {
     switch (partAt(point)) {
     case Part::Foreground:
-        return QStringLiteral("Foreground Color");
+        return m_tips.foreground;
     case Part::Background:
-        return QStringLiteral("Background Color");
+        return m_tips.background;
     case Part::Exchange:
-        return QStringLiteral("Exchange colors");
+        return m_tips.exchange;
     default:
         return {};
     }

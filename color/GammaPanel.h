@@ -28,8 +28,16 @@ public:
     // The three readout lines as drawn.
     QStringList readoutLines() const;
 
+    // The tooltips of the two swatches and the exchange control.
+    struct ToolTips {
+        QString foreground = QStringLiteral("Foreground Color");
+        QString background = QStringLiteral("Background Color");
+        QString exchange = QStringLiteral("Exchange colors");
+    };
+    void setToolTips(const ToolTips& tips) { m_tips = tips; }
+
     // The tooltip for a point of the panel, empty where there is none.
-    static QString toolTipAt(QPoint point);
+    QString toolTipAt(QPoint point) const;
 
     // The dialog that the swatches open; the panel keeps using its own when none is set.
     void setColorAsker(ColorAsker* asker) { m_asker = asker; }
@@ -61,6 +69,7 @@ private:
     std::optional<TColor> m_readout;
     Part m_pressedPart = Part::None;
     ColorAsker* m_asker = nullptr;
+    ToolTips m_tips;
     std::unique_ptr<SystemColorDialog> m_ownDialog;
 };
 

@@ -70,6 +70,26 @@ const std::array<LanguageRow, languageRowCount> languageRows = {{
     {"Contrastpasses1", "Caption", "Contrastpasses1", "Contrastpasses1", 0, true},
     {"Contrastnoresult1", "Caption", "Contrastnoresult1", "Contrastnoresult1", 0, true},
     {"Contrastfail1", "Caption", "Contrastfail1", "Contrastfail1", 0, true},
+    // Names and tooltips of the controls that show a picture or no text of
+    // their own, and the roles of the palette grid's columns.
+    {"SpeedButton1", "Hint", "SpeedButton1Hint", "SpeedButton1Hint", 0, true},
+    {"SpeedButton2", "Hint", "SpeedButton2Hint", "SpeedButton2Hint", 0, true},
+    {"JvGammaPanel1", "Hint", "JvGammaPanel1Hint", "JvGammaPanel1Hint", 0, true},
+    {"JvGammaPanel1", "ForegroundHint", "ForegroundHint1", "ForegroundHint1", 0, true},
+    {"JvGammaPanel1", "BackgroundHint", "BackgroundHint1", "BackgroundHint1", 0, true},
+    {"JvGammaPanel1", "ExchangeHint", "ExchangeHint1", "ExchangeHint1", 0, true},
+    {"EmbeddedWB1", "Hint", "EmbeddedWB1Hint", "EmbeddedWB1Hint", 0, true},
+    {"EmbeddedWB2", "Hint", "EmbeddedWB2Hint", "EmbeddedWB2Hint", 0, true},
+    {"PaletteColumn0", "Caption", "PaletteColumn0", "PaletteColumn0", 0, true},
+    {"PaletteColumn1", "Caption", "PaletteColumn1", "PaletteColumn1", 0, true},
+    {"PaletteColumn2", "Caption", "PaletteColumn2", "PaletteColumn2", 0, true},
+    {"PaletteColumn3", "Caption", "PaletteColumn3", "PaletteColumn3", 0, true},
+    {"PaletteColumn4", "Caption", "PaletteColumn4", "PaletteColumn4", 0, true},
+    {"PaletteColumn5", "Caption", "PaletteColumn5", "PaletteColumn5", 0, true},
+    {"PaletteColumn6", "Caption", "PaletteColumn6", "PaletteColumn6", 0, true},
+    {"PaletteColumn7", "Caption", "PaletteColumn7", "PaletteColumn7", 0, true},
+    {"PaletteColumn8", "Caption", "PaletteColumn8", "PaletteColumn8", 0, true},
+    {"PaletteColumn9", "Caption", "PaletteColumn9", "PaletteColumn9", 0, true},
 }};
 
 namespace {

@@ -1,6 +1,7 @@
 #include "pages/WebEngineBrowser.h"
 
 #include "pages/InputScan.h"
+#include "pages/PageFonts.h"
 #include "pages/PageWaits.h"
 #include "support/Error.h"
 #include "support/ErrorReport.h"
@@ -229,6 +230,7 @@ void WebEngineBrowser::write(const QString& text) {
         loadBlank();
     evaluate(QStringLiteral("document.write(%1); true").arg(scriptString(text)));
     evaluate(recordSourceValuesScript());
+    evaluate(fontAliasScript());
     m_writtenText += text;
     if (!m_decoration.isEmpty())
         evaluate(m_decoration);

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 
@@ -38,11 +39,11 @@ private slots:
         TForm1 form(dir.path() + "/", fakePages());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.outerBounds(), QRect(284, 111, 541, 449));
+        QCOMPARE(form.outerBounds(), QRect(284, 111, 636, 585));
         QCOMPARE(form.windowTitle(), QString("Huevane program v 0.11"));
-        QCOMPARE(form.panel1Height(), 260);
-        QCOMPARE(form.panel6Width(), 66);
-        QCOMPARE(form.panel4Width(), 311);
+        QCOMPARE(form.panel1Height(), 396);
+        QCOMPARE(form.panel6Width(), 116);
+        QCOMPARE(form.panel4Width(), 356);
         QCOMPARE(part<GammaPanel>(form, "JvGammaPanel1")->size(), QSize(65, 250));
         QVERIFY(!part<QWidget>(form, "Panel5")->isVisible());
         QVERIFY(reports.isEmpty());
@@ -53,24 +54,24 @@ private slots:
         TForm1 form(dir.path() + "/", fakePages());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.setPanel1Height(200);
-        form.setPanel6Width(120);
-        form.setPanel4Width(250);
-        QCOMPARE(part<QWidget>(form, "Panel1")->height(), 200);
-        QCOMPARE(part<QWidget>(form, "Panel6")->width(), 120);
-        QCOMPARE(part<QWidget>(form, "Panel4")->width(), 250);
+        form.setPanel1Height(420);
+        form.setPanel6Width(140);
+        form.setPanel4Width(380);
+        QCOMPARE(part<QWidget>(form, "Panel1")->height(), 420);
+        QCOMPARE(part<QWidget>(form, "Panel6")->width(), 140);
+        QCOMPARE(part<QWidget>(form, "Panel4")->width(), 380);
         // Making the window taller grows the lower band, not the upper one.
         QRect taller = form.outerBounds();
-        taller.setHeight(600);
+        taller.setHeight(700);
         form.setOuterBounds(taller);
-        QCOMPARE(form.panel1Height(), 200);
-        QCOMPARE(form.outerBounds().height(), 600);
+        QCOMPARE(form.panel1Height(), 420);
+        QCOMPARE(form.outerBounds().height(), 700);
     }
 
     // Where the title-strip buttons, the two labels, the gamma panel and the
     // history grid sit inside their panels, at the design size and after the
-    // window and its splitters changed; -1 leaves a size as designed. The
-    // short upper band hides the history grid under the band's lower edge.
+    // window and its splitters changed; -1 leaves a size as designed. A
+    // splitter asked for less than its panel's least size stops there.
     void controlsKeepTheirPlacesInTheirPanels_data() {
         QTest::addColumn<int>("windowHeight");
         QTest::addColumn<int>("upperBand");
@@ -79,17 +80,17 @@ private slots:
         QTest::addColumn<QRect>("historyGrid");
         QTest::addColumn<QRect>("eyedropperButton");
         QTest::addColumn<QRect>("colorDialogButton");
-        QTest::newRow("design size") << -1 << -1 << -1 << -1 << QRect(0, 272, 66, 0)
-                                     << QRect(261, 2, 24, 22) << QRect(286, 2, 24, 22);
-        QTest::newRow("taller, wider column, narrower palette")
-            << 700 << 400 << 120 << 250 << QRect(0, 272, 120, 128) << QRect(200, 2, 24, 22)
-            << QRect(225, 2, 24, 22);
-        QTest::newRow("upper band lower than the history label")
-            << -1 << 150 << 90 << 330 << QRect(0, 272, 90, 0) << QRect(280, 2, 24, 22)
-            << QRect(305, 2, 24, 22);
-        QTest::newRow("upper band just below the history top")
-            << 600 << 273 << 66 << 311 << QRect(0, 272, 66, 1) << QRect(261, 2, 24, 22)
-            << QRect(286, 2, 24, 22);
+        QTest::newRow("design size") << -1 << -1 << -1 << -1 << QRect(0, 272, 116, 124)
+                                     << QRect(306, 2, 24, 22) << QRect(331, 2, 24, 22);
+        QTest::newRow("taller, wider column, wider palette")
+            << 700 << 400 << 120 << 380 << QRect(0, 272, 120, 128) << QRect(330, 2, 24, 22)
+            << QRect(355, 2, 24, 22);
+        QTest::newRow("all three at their least")
+            << 640 << 392 << 116 << 356 << QRect(0, 272, 116, 120) << QRect(306, 2, 24, 22)
+            << QRect(331, 2, 24, 22);
+        QTest::newRow("all three asked below their least")
+            << 640 << 150 << 20 << 250 << QRect(0, 272, 116, 120) << QRect(306, 2, 24, 22)
+            << QRect(331, 2, 24, 22);
     }
     void controlsKeepTheirPlacesInTheirPanels() {
         QFETCH(int, windowHeight);
@@ -114,10 +115,10 @@ private slots:
             form.setPanel6Width(leftColumn);
         if (paletteArea > 0)
             form.setPanel4Width(paletteArea);
-        // The sizes asked for are within what the panels allow.
-        QCOMPARE(form.panel1Height(), upperBand > 0 ? upperBand : 260);
-        QCOMPARE(form.panel6Width(), leftColumn > 0 ? leftColumn : 66);
-        QCOMPARE(form.panel4Width(), paletteArea > 0 ? paletteArea : 311);
+        // The sizes asked for, or the panels' least sizes.
+        QCOMPARE(form.panel1Height(), std::max(upperBand > 0 ? upperBand : 396, 392));
+        QCOMPARE(form.panel6Width(), std::max(leftColumn > 0 ? leftColumn : 116, 116));
+        QCOMPARE(form.panel4Width(), std::max(paletteArea > 0 ? paletteArea : 356, 356));
 
         // Each control's rectangle in the panel that holds it.
         const auto placeIn = [&form](const char* control, const char* panel) {
@@ -278,11 +279,11 @@ private slots:
     void windowOffEveryScreenComesBack() {
         QTemporaryDir dir;
         writeAll(settingsFileIn(dir.path() + "/"),
-                 "[Form1]\r\nLeft=30000\r\nTop=-30000\r\nWidth=600\r\nHeight=480\r\n");
+                 "[Form1]\r\nLeft=30000\r\nTop=-30000\r\nWidth=640\r\nHeight=600\r\n");
         TForm1 form(dir.path() + "/", fakePages());
         const QList<QRect> areas = screenAreas();
         QVERIFY(!areas.isEmpty());
-        QCOMPARE(form.outerBounds(), QRect(areas.first().topLeft(), QSize(600, 480)));
+        QCOMPARE(form.outerBounds(), QRect(areas.first().topLeft(), QSize(640, 600)));
         QVERIFY(reports.isEmpty());
     }
 };

@@ -20,12 +20,13 @@ Q_DECLARE_METATYPE(huevane::VisionMode)
 
 namespace {
 
-// The nineteen values, as a build without the accessibility section wrote them.
+// The nineteen values at their first-start defaults, as a build without the
+// accessibility section wrote them.
 const QByteArray olderBuildFile =
-    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=541\r\nHeight=449\r\n"
-    "[Panel1]\r\nHeight=260\r\n"
-    "[Panel6]\r\nWidth=66\r\n"
-    "[Panel4]\r\nWidth=311\r\n"
+    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=636\r\nHeight=585\r\n"
+    "[Panel1]\r\nHeight=396\r\n"
+    "[Panel6]\r\nWidth=116\r\n"
+    "[Panel4]\r\nWidth=356\r\n"
     "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
     "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
     "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
@@ -79,10 +80,10 @@ private slots:
         {
             auto form = openWindow(folder);
             QVERIFY(form);
-            form->setOuterBounds(QRect(40, 30, 620, 500));
-            form->setPanel1Height(230);
-            form->setPanel6Width(90);
-            form->setPanel4Width(280);
+            form->setOuterBounds(QRect(40, 30, 660, 620));
+            form->setPanel1Height(420);
+            form->setPanel6Width(130);
+            form->setPanel4Width(380);
             WindowSettings settings = form->settings();
             settings.exportFileName = "/tmp/scheme.html";
             settings.langFile = "English.lng";
@@ -95,10 +96,10 @@ private slots:
         }
         auto form = openWindow(folder);
         QVERIFY(form);
-        QCOMPARE(form->outerBounds(), QRect(40, 30, 620, 500));
-        QCOMPARE(form->panel1Height(), 230);
-        QCOMPARE(form->panel6Width(), 90);
-        QCOMPARE(form->panel4Width(), 280);
+        QCOMPARE(form->outerBounds(), QRect(40, 30, 660, 620));
+        QCOMPARE(form->panel1Height(), 420);
+        QCOMPARE(form->panel6Width(), 130);
+        QCOMPARE(form->panel4Width(), 380);
         QCOMPARE(form->settings().exportFileName, QString("/tmp/scheme.html"));
         QCOMPARE(form->currentLangFile(), QString("English.lng"));
         QCOMPARE(form->previewScheme().codes[0], QString("123456"));
@@ -113,17 +114,17 @@ private slots:
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<QString>("body");
         QTest::newRow("hexadecimal left")
-            << QByteArray("[Form1]\r\nLeft=0x10\r\n") << QRect(16, 111, 541, 449) << "FFD940";
+            << QByteArray("[Form1]\r\nLeft=0x10\r\n") << QRect(16, 111, 636, 585) << "FFD940";
         QTest::newRow("no number")
-            << QByteArray("[Form1]\nLeft=abc\n") << QRect(284, 111, 541, 449) << "FFD940";
+            << QByteArray("[Form1]\nLeft=abc\n") << QRect(284, 111, 636, 585) << "FFD940";
         QTest::newRow("other letter cases")
             << QByteArray("[form1]\nleft = 20\nTOP=\"25\"\n[defcolors]\nbody0=abcdef\n")
-            << QRect(20, 25, 541, 449) << "abcdef";
+            << QRect(20, 25, 636, 585) << "abcdef";
         QTest::newRow("no color code") << QByteArray("[DefColors]\nBODY0=not a color\n")
-                                       << QRect(284, 111, 541, 449) << "not a color";
+                                       << QRect(284, 111, 636, 585) << "not a color";
         QTest::newRow("panel first, then window height")
-            << QByteArray("[Form1]\nHeight=300\n[Panel1]\nHeight=400\n")
-            << QRect(284, 111, 541, 300) << "FFD940";
+            << QByteArray("[Form1]\nHeight=600\n[Panel1]\nHeight=560\n")
+            << QRect(284, 111, 636, 600) << "FFD940";
     }
     void storedValuesAreRead() {
         QFETCH(QByteArray, file);
@@ -160,7 +161,7 @@ private slots:
             QVERIFY(form);
             form->showMaximized();
             QTRY_VERIFY(form->isMaximized());
-            QTRY_VERIFY(form->outerBounds().width() > 541);
+            QTRY_VERIFY(form->outerBounds().width() > 636);
             maximized = form->outerBounds();
             QVERIFY(form->close());
         }

@@ -3,6 +3,7 @@
 #include "color/GammaSpectrum.h"
 #include "color/QtColors.h"
 
+#include <QHash>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -155,7 +156,13 @@ private slots:
     void toolTips() {
         QFETCH(QPoint, point);
         QFETCH(QString, text);
-        QCOMPARE(GammaPanel::toolTipAt(point), text);
+        GammaPanel panel;
+        QCOMPARE(panel.toolTipAt(point), text);
+        // Texts given to the panel replace the built-in ones, part by part.
+        panel.setToolTips({"F", "B", "X"});
+        const QHash<QString, QString> given{
+            {"Foreground Color", "F"}, {"Background Color", "B"}, {"Exchange colors", "X"}};
+        QCOMPARE(panel.toolTipAt(point), given.value(text));
     }
 
     void drawsSpectrumSwatchesAndReadout() {

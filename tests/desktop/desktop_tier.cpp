@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -25,8 +26,8 @@ using namespace desktopsession;
 namespace {
 
 const QByteArray firstRunSettings =
-    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=541\r\nHeight=449\r\n"
-    "[Panel1]\r\nHeight=260\r\n[Panel6]\r\nWidth=66\r\n[Panel4]\r\nWidth=311\r\n"
+    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=636\r\nHeight=585\r\n"
+    "[Panel1]\r\nHeight=396\r\n[Panel6]\r\nWidth=116\r\n[Panel4]\r\nWidth=356\r\n"
     "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
     "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
     "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
@@ -137,7 +138,7 @@ private slots:
               qPrintable(kind), extents.value(0), extents.value(1), extents.value(2),
               extents.value(3), sinceMapped.elapsed());
         QVERIFY(program.waitForPages(window));
-        QCOMPARE(desktop->outerBounds(window), QRect(284, 111, 541, 449));
+        QCOMPARE(desktop->outerBounds(window), QRect(284, 111, 636, 585));
         run("wmctrl", {"-i", "-c", window}, desktop->environment());
         QVERIFY(program.waitForExit());
         QCOMPARE(readAll(folder + "/huevane.ini"), firstRunSettings);
@@ -147,8 +148,8 @@ private slots:
 
     void roundsKeepTheBounds_data() {
         QTest::addColumn<QRect>("bounds");
-        QTest::newRow("design bounds") << QRect(284, 111, 541, 449);
-        QTest::newRow("near the top left") << QRect(16, 40, 700, 500);
+        QTest::newRow("design bounds") << QRect(284, 111, 636, 585);
+        QTest::newRow("near the top left") << QRect(16, 40, 700, 600);
     }
     void roundsKeepTheBounds() {
         if (placedByTheCompositor())
@@ -170,11 +171,11 @@ private slots:
         QRect maximized = startAndClose(folder, [&](const QString& window) {
             run("wmctrl", {"-i", "-r", window, "-b", "add,maximized_vert,maximized_horz"},
                 desktop->environment());
-            for (int i = 0; i < 100 && desktop->outerBounds(window).width() <= 541; ++i)
+            for (int i = 0; i < 100 && desktop->outerBounds(window).width() <= 636; ++i)
                 QThread::msleep(50);
             QThread::msleep(1500); // the new frame reaches the program
         });
-        QVERIFY(maximized.width() > 541);
+        QVERIFY(maximized.width() > 636);
         QCOMPARE(storedBounds(folder + "/huevane.ini"), maximized);
         // It comes back as a normal window with those bounds, and keeps them;
         // a frame that hung off the screen while maximized (icewm) is taken
@@ -210,17 +211,17 @@ private slots:
         const QRect moved = startAndClose(folder, [&](const QString& window) {
             const QProcessEnvironment env = desktop->environment();
             if (tool == "wmctrl") {
-                run("wmctrl", {"-i", "-r", window, "-e", "0,150,90,640,480"}, env);
+                run("wmctrl", {"-i", "-r", window, "-e", "0,150,90,660,600"}, env);
             } else {
-                run("xdotool", {"windowsize", window, "640", "480"}, env);
+                run("xdotool", {"windowsize", window, "660", "600"}, env);
                 run("xdotool", {"windowmove", window, "150", "90"}, env);
             }
-            for (int i = 0; i < 100 && desktop->outerBounds(window).width() == 541; ++i)
+            for (int i = 0; i < 100 && desktop->outerBounds(window).width() == 636; ++i)
                 QThread::msleep(50);
             QThread::msleep(1500); // the new frame reaches the program
         });
         QVERIFY(moved.isValid());
-        QVERIFY(moved != QRect(284, 111, 541, 449));
+        QVERIFY(moved != QRect(284, 111, 636, 585));
         QCOMPARE(storedBounds(folder + "/huevane.ini"), moved);
         QCOMPARE(startAndClose(folder), moved);
         QCOMPARE(storedBounds(folder + "/huevane.ini"), moved);
@@ -243,7 +244,8 @@ private slots:
     // channel boxes and "Set RGB".
     void focusCodeBox(const QString& window) {
         const QProcessEnvironment env = desktop->environment();
-        run("xdotool", {"mousemove", "--window", window, "100", "40", "click", "1"}, env);
+        // A point of the page's "Current Color" strip, right of the left column.
+        run("xdotool", {"mousemove", "--window", window, "150", "40", "click", "1"}, env);
         QThread::msleep(300);
         for (int i = 0; i < 5; ++i)
             run("xdotool", {"key", "--window", window, "Tab"}, env);
@@ -344,7 +346,7 @@ private slots:
         QFETCH(int, signal);
         QFETCH(int, times);
         QTemporaryDir dir;
-        const QRect bounds(16, 40, 700, 500);
+        const QRect bounds(16, 40, 700, 600);
         const QString folder = programFolder(dir, boundsLines(bounds));
         Program program(*desktop, folder);
         QVERIFY(waitUntilShown(program));
@@ -354,7 +356,7 @@ private slots:
         QCOMPARE(readAll(folder + "/huevane_history.ini"), historyAfterStart);
         QCOMPARE(readAll(folder + "/huevane_palette.ini"), emptyPalettes);
         const QByteArray settings = readAll(folder + "/huevane.ini");
-        QVERIFY(settings.startsWith(boundsLines(bounds) + "[Panel1]\r\nHeight=260\r\n"));
+        QVERIFY(settings.startsWith(boundsLines(bounds) + "[Panel1]\r\nHeight=396\r\n"));
         QVERIFY(settings.endsWith("[SaveDialog1]\r\nFileName=\r\n[Str]\r\nLangFile=\r\n"
                                   "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n"));
         QVERIFY(!program.errors().contains("Unable"));
@@ -431,9 +433,9 @@ private slots:
         QCOMPARE(prefixFiles(), installed);
 
         // Read back: the bounds and the history put there come back.
-        const QRect bounds(16, 40, 700, 500);
+        const QRect bounds(16, 40, 700, 600);
         QByteArray settings = readAll(files + "huevane.ini");
-        settings.replace(boundsLines(QRect(284, 111, 541, 449)), boundsLines(bounds));
+        settings.replace(boundsLines(QRect(284, 111, 636, 585)), boundsLines(bounds));
         writeAll(files + "huevane.ini", settings);
         writeAll(files + "huevane_history.ini", "\tA1B2C3\t\r\n");
         {
@@ -443,6 +445,67 @@ private slots:
         QCOMPARE(storedBounds(files + "huevane.ini"), bounds);
         QCOMPARE(readAll(files + "huevane_history.ini"), historyAfterStart + "\tA1B2C3\t\r\n");
         QCOMPARE(prefixFiles(), installed);
+    }
+
+    // A screen reader reads the window over the accessibility bus: every push
+    // button, tool button, label and grid it shows has a name to say, in
+    // English and in Russian, and no internal object name stands in for one.
+    void screenReaderNamesEveryControl_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("built in") << "";
+        QTest::newRow("Russian") << "Russian.lng";
+    }
+    void screenReaderNamesEveryControl() {
+        if (placedByTheCompositor())
+            QSKIP("Wayland: the X desktops cover the accessibility bus");
+        QFETCH(QString, language);
+        // A session bus of its own, which starts the accessibility bus on demand.
+        QProcess bus;
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        QVERIFY(bus.waitForStarted());
+        const auto stopBus = qScopeGuard([&bus] {
+            bus.terminate();
+            bus.waitForFinished(5000);
+        });
+        QByteArray address;
+        while (!address.endsWith('\n') && bus.waitForReadyRead(10000))
+            address += bus.readAllStandardOutput();
+        QVERIFY(!address.trimmed().isEmpty());
+        QProcessEnvironment environment = desktop->environment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(address.trimmed()));
+        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        environment.insert("NO_AT_BRIDGE", "0");
+
+        QTemporaryDir dir;
+        QByteArray settings;
+        if (!language.isEmpty()) {
+            QVERIFY(QFile::copy(QStringLiteral(HUEVANE_SOURCE_DIR "/languages/") + language,
+                                dir.filePath(language)));
+            settings = "[Str]\r\nLangFile=" + language.toLatin1() + "\r\n";
+        }
+        const QString folder = programFolder(dir, settings);
+        Program program(*desktop, folder, environment);
+        const QString window = program.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        QVERIFY(program.waitForPages(window));
+
+        QProcess reader;
+        reader.setProcessEnvironment(environment);
+        reader.setProcessChannelMode(QProcess::MergedChannels);
+        // The system's Python, which the Debian packages of the AT-SPI bindings serve.
+        reader.start("/usr/bin/python3",
+                     {QStringLiteral(HUEVANE_SOURCE_DIR "/tests/desktop/screen_reader_names.py"),
+                      QString::number(program.pid())});
+        QVERIFY(reader.waitForFinished(120000));
+        const QByteArray heard = reader.readAll();
+        qInfo("%s", heard.constData());
+        QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
+                 heard.constData());
+        if (!language.isEmpty())
+            QVERIFY(QString::fromUtf8(heard).contains("Пипетка: взять цвет с экрана"));
+
+        run("wmctrl", {"-i", "-c", window}, desktop->environment());
+        QVERIFY(program.waitForExit());
     }
 };
 

@@ -68,7 +68,25 @@ struct Captions {
                  {"Contrastfails1", "fails AA"},
                  {"Contrastpasses1", "passes"},
                  {"Contrastnoresult1", "no result"},
-                 {"Contrastfail1", "fail"}}};
+                 {"Contrastfail1", "fail"},
+                 {"SpeedButton1Hint", "Eyedropper: pick a color from the screen"},
+                 {"SpeedButton2Hint", "Color dialog: choose a color"},
+                 {"JvGammaPanel1Hint", "Color spectrum"},
+                 {"ForegroundHint1", "Foreground Color"},
+                 {"BackgroundHint1", "Background Color"},
+                 {"ExchangeHint1", "Exchange colors"},
+                 {"EmbeddedWB1Hint", "Color wheel"},
+                 {"EmbeddedWB2Hint", "Web page preview"},
+                 {"PaletteColumn0", "Palette name"},
+                 {"PaletteColumn1", "Page background"},
+                 {"PaletteColumn2", "Table header background"},
+                 {"PaletteColumn3", "Navigation background"},
+                 {"PaletteColumn4", "Body background"},
+                 {"PaletteColumn5", "Page header text"},
+                 {"PaletteColumn6", "Table header text"},
+                 {"PaletteColumn7", "Link text"},
+                 {"PaletteColumn8", "Body caption text"},
+                 {"PaletteColumn9", "Body text"}}};
     }
 
     PreviewTexts apply(const QString& path, LanguageRead when) {
@@ -234,6 +252,8 @@ private slots:
         QCOMPARE(captions.byName["Setpalette1"], "Palette in die Vorschau");
         QCOMPARE(captions.byName["Getpalette1"], "In die Palette");
         QCOMPARE(captions.byName["ImportPalettes2"], "Paletten importieren...");
+        QCOMPARE(captions.byName["ExchangeHint1"], "Farben tauschen");
+        QCOMPARE(captions.byName["PaletteColumn9"], "Fließtext");
         const PreviewTexts expected{"Sag \"hallo\" zur Vorschau", "Kopf&nbsp;Text", "W",
                                     "Unter\"titel\"", "Der Text \\n bleibt"};
         QCOMPARE(texts, expected);
