@@ -7,6 +7,7 @@
 #include "collections/History.h"
 #include "color/GammaPanel.h"
 #include "pages/Browser.h"
+#include "pages/PageArea.h"
 
 #include <QAction>
 #include <QLabel>
