@@ -9,6 +9,7 @@
 #include "support/ErrorReport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -111,12 +112,21 @@ private slots:
                 ++ticksWithAlertOpen;
         });
         // Once the alert shows, the user reads it while the sync tick comes
-        // three times, then presses Return.
+        // three times, then presses Return. When the alert opened inside a
+        // tick's own page call, that tick waits for the page and no further
+        // tick comes until the answer: the user answers after the time of
+        // three ticks then.
         QTimer answer;
         answer.setInterval(100);
+        QElapsedTimer alertOpenFor;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box || ticksWithAlertOpen < 3)
+            if (!box)
+                return;
+            if (!alertOpenFor.isValid())
+                alertOpenFor.start();
+            const int threeTicksMs = 3 * timer(*form, "Timer1").interval() + 500;
+            if (ticksWithAlertOpen < 3 && alertOpenFor.elapsed() < threeTicksMs)
                 return;
             answer.stop();
             if (auto* label = box->findChild<QLabel*>("qt_msgbox_label"))

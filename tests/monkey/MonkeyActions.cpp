@@ -29,19 +29,21 @@ QPoint MonkeyActions::pointIn(const QRect& area) {
             area.top() + below(std::max(1, area.height()))};
 }
 
-// Mostly a point of the topmost window; otherwise the main window, its menu
-// bar, its title bar and frame, or anywhere on the screen.
+// Mostly a point of the topmost dialog, or a control; otherwise the main
+// window, its menu bar, its title bar and frame, or anywhere on the screen.
 QPoint MonkeyActions::aim(const MonkeyTarget& target) {
     const int roll = below(100);
     if (target.topDialog.isValid() && roll < 70)
         return pointIn(target.topDialog);
-    if (roll < 75)
-        return pointIn(target.mainWindow.adjusted(0, 0, 0, 24 - target.mainWindow.height()));
+    if (!target.controls.isEmpty() && roll < 50)
+        return pointIn(target.controls[below(int(target.controls.size()))]);
     if (roll < 80)
+        return pointIn(target.mainWindow);
+    if (roll < 88)
+        return pointIn(target.mainWindow.adjusted(0, 0, 0, 24 - target.mainWindow.height()));
+    if (roll < 94)
         return pointIn(target.mainWindow.adjusted(-6, -30, 6, 6));
-    if (roll < 85)
-        return pointIn(target.screen);
-    return pointIn(target.mainWindow);
+    return pointIn(target.screen);
 }
 
 QString MonkeyActions::typedText() {

@@ -20,11 +20,13 @@ struct MonkeyTarget {
     QString topDialogId;     // its window id
     bool fileDialog = false; // the topmost window asks for a file
     QRect screen;
+    QList<QRect> controls; // what the accessibility bus shows, if it answers
 };
 
 // A seeded source of random user actions: clicks, double and right clicks,
-// drags, wheel turns, keys and typed text, aimed at the program's windows and
-// now and then at any point of the screen. While a window asks for a file,
+// drags, wheel turns, keys and typed text, aimed at the controls the
+// accessibility bus shows (the pages' buttons and boxes among them), at the
+// program's windows, and now and then at any point of the screen. While a window asks for a file,
 // only Escape or a file name inside safeFolder answers it, so nothing is ever
 // written outside that folder.
 class MonkeyActions {

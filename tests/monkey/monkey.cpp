@@ -30,6 +30,7 @@ constexpr int pingTimeoutMs = 5000;
 constexpr int closeTimeoutMs = 30000;
 constexpr int keptActions = 50;
 constexpr int actionsBetweenCloses = 400;
+constexpr int actionsBetweenControlReads = 20;
 
 QRect geometryOf(const QString& window, const QProcessEnvironment& environment) {
     const QString text = run("xdotool", {"getwindowgeometry", "--shell", window}, environment);
@@ -47,6 +48,10 @@ public:
     Monkey(quint32 seed, const QString& program, const QString& findings)
         : m_seed(seed), m_programFile(program), m_findings(findings),
           m_actions(seed, m_folder.path() + "/home") {}
+    ~Monkey() {
+        m_bus.terminate();
+        m_bus.waitForFinished(3000);
+    }
 
     int run(int minutes) {
         m_desktop = std::make_unique<Desktop>("openbox");
@@ -54,6 +59,7 @@ public:
         if (!failure.isEmpty())
             return fail("the desktop did not start: " + failure);
         m_env = m_desktop->environment();
+        startAccessibilityBus();
         m_ping = std::make_unique<PingWatch>(m_env.value("DISPLAY").toLocal8Bit());
         if (!prepareFolder())
             return fail("the program folder could not be made");
@@ -88,13 +94,22 @@ private:
     int session(const QDeadlineTimer& deadline) {
         QProcessEnvironment extra;
         extra.insert("HOME", m_folder.path() + "/home");
+        if (m_env.contains("DBUS_SESSION_BUS_ADDRESS")) {
+            // The program and its pages show their controls on the bus.
+            extra.insert("DBUS_SESSION_BUS_ADDRESS", m_env.value("DBUS_SESSION_BUS_ADDRESS"));
+            extra.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+            extra.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--force-renderer-accessibility");
+        }
         Program program(*m_desktop, m_folder.path(), extra, m_folder.path() + "/stderr.log");
         ++m_starts;
         m_window = program.waitForWindow();
         if (m_window.isEmpty())
             return finding(program, "the main window did not show");
         program.waitForPages(m_window);
+        m_controls.clear();
         for (int i = 0; i < actionsBetweenCloses && !deadline.hasExpired(); ++i) {
+            if (i % actionsBetweenControlReads == 0)
+                readControls(program);
             if (program.process().state() != QProcess::Running)
                 return afterExit(program, "the program ended after an action");
             act(program);
@@ -126,9 +141,46 @@ private:
         QThread::msleep(60);
     }
 
+    // A private session bus for the accessibility bus; without it the
+    // actions aim by the windows' geometry alone.
+    void startAccessibilityBus() {
+        m_bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(10000))
+            return;
+        const QString address = QString::fromLocal8Bit(m_bus.readLine()).trimmed();
+        if (!address.isEmpty())
+            m_env.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    }
+
+    void readControls(Program& program) {
+        if (!m_env.contains("DBUS_SESSION_BUS_ADDRESS"))
+            return;
+        const QStringList lines =
+            desktopsession::run(
+                "/usr/bin/python3",
+                {QStringLiteral(HUEVANE_MONKEY_DIR "/controls.py"), QString::number(program.pid())},
+                m_env)
+                .split('\n', Qt::SkipEmptyParts);
+        QList<QRect> controls;
+        for (const QString& line : lines) {
+            const QStringList fields = line.split('\t');
+            if (fields.size() == 5)
+                controls << QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(),
+                                  fields[4].toInt());
+        }
+        if (!controls.isEmpty() && m_controls.isEmpty()) {
+            std::printf("monkey: %lld controls on the accessibility bus\n",
+                        qlonglong(controls.size()));
+            std::fflush(stdout);
+        }
+        if (!controls.isEmpty())
+            m_controls = controls;
+    }
+
     MonkeyTarget currentTarget(Program& program) {
         MonkeyTarget target;
         target.screen = QRect(0, 0, 1280, 1024);
+        target.controls = m_controls;
         const QStringList windows =
             desktopsession::run(
                 "xdotool",
@@ -249,6 +301,8 @@ private:
     std::unique_ptr<PingWatch> m_ping;
     QProcessEnvironment m_env;
     QString m_window;
+    QProcess m_bus;
+    QList<QRect> m_controls;
     std::deque<QString> m_last;
     QMap<QString, int> m_kinds;
     int m_count = 0;
