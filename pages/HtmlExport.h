@@ -1,7 +1,7 @@
 #pragma once
 
 #include "language/PreviewTexts.h"
-#include "pages/PreviewScheme.h"
+#include "scheme/PreviewRoles.h"
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "pages/PreviewScheme.h"
 
+#include <QColor>
 #include <QRegularExpression>
 
 namespace huevane {

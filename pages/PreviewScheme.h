@@ -3,7 +3,7 @@
 #include "pages/Browser.h"
 #include "scheme/PreviewRoles.h"
 
-#include <QColor>
+class QColor;
 
 namespace huevane {
 
