@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+#include <iterator>
+
 namespace {
 
 QStringList moveTo(const QPoint& p) {
@@ -21,7 +23,7 @@ const QStringList keys = {
 } // namespace
 
 MonkeyActions::MonkeyActions(quint32 seed, const QString& safeFolder)
-    : m_random(seed), m_safeFolder(safeFolder) {
+    : m_seed(seed), m_safeFolder(safeFolder) {
 }
 
 QPoint MonkeyActions::pointIn(const QRect& area) {
@@ -88,6 +90,8 @@ MonkeyAction MonkeyActions::fileDialogAnswer() {
 }
 
 MonkeyAction MonkeyActions::next(const MonkeyTarget& target) {
+    const quint32 seedParts[] = {m_seed, ++m_index};
+    m_random = QRandomGenerator(std::begin(seedParts), std::end(seedParts));
     if (target.fileDialog)
         return fileDialogAnswer();
     const int roll = below(100);

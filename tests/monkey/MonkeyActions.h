@@ -20,7 +20,7 @@ struct MonkeyTarget {
     QString topDialogId;     // its window id
     bool fileDialog = false; // the topmost window asks for a file
     QRect screen;
-    QList<QRect> controls; // what the accessibility bus shows, if it answers
+    QList<QRect> controls; // the main window's controls on the accessibility bus, if it answers
 };
 
 // A seeded source of random user actions: clicks, double and right clicks,
@@ -33,6 +33,9 @@ class MonkeyActions {
 public:
     MonkeyActions(quint32 seed, const QString& safeFolder);
 
+    // Each action draws from its own generator, seeded with the run's seed
+    // and the action's number: a step that goes another way in a replay (a
+    // dialog that shows a moment later) does not change the steps after it.
     MonkeyAction next(const MonkeyTarget& target);
 
 private:
@@ -42,6 +45,8 @@ private:
     QString typedText();
     int below(int bound) { return int(m_random.bounded(quint32(bound))); }
 
+    quint32 m_seed;
+    quint32 m_index = 0;
     QRandomGenerator m_random;
     QString m_safeFolder;
     int m_fileCount = 0;

@@ -19,8 +19,10 @@
 #include <QMap>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <tuple>
 
 using namespace desktopsession;
 
@@ -30,7 +32,7 @@ constexpr int pingTimeoutMs = 5000;
 constexpr int closeTimeoutMs = 30000;
 constexpr int keptActions = 50;
 constexpr int actionsBetweenCloses = 400;
-constexpr int actionsBetweenControlReads = 20;
+constexpr int controlReads = 8;
 
 QRect geometryOf(const QString& window, const QProcessEnvironment& environment) {
     const QString text = run("xdotool", {"getwindowgeometry", "--shell", window}, environment);
@@ -106,10 +108,8 @@ private:
         if (m_window.isEmpty())
             return finding(program, "the main window did not show");
         program.waitForPages(m_window);
-        m_controls.clear();
+        readControls(program);
         for (int i = 0; i < actionsBetweenCloses && !deadline.hasExpired(); ++i) {
-            if (i % actionsBetweenControlReads == 0)
-                readControls(program);
             if (program.process().state() != QProcess::Running)
                 return afterExit(program, "the program ended after an action");
             act(program);
@@ -152,9 +152,30 @@ private:
             m_env.insert("DBUS_SESSION_BUS_ADDRESS", address);
     }
 
+    // The main window's controls, read once per program run when the pages
+    // show: read again until two reads agree (the pages build their
+    // accessible trees a moment later), sorted and kept relative to the
+    // window, so a replay aims at the same list whatever the timing.
     void readControls(Program& program) {
+        m_controls.clear();
         if (!m_env.contains("DBUS_SESSION_BUS_ADDRESS"))
             return;
+        QList<QRect> previous;
+        for (int i = 0; i < controlReads; ++i) {
+            const QList<QRect> controls = controlsOnBus(program);
+            if (!controls.isEmpty() && controls == previous)
+                break;
+            previous = controls;
+            QThread::msleep(500);
+        }
+        m_controls = previous;
+        std::printf("monkey: program run %d, %lld controls on the accessibility bus\n", m_starts,
+                    qlonglong(m_controls.size()));
+        std::fflush(stdout);
+    }
+
+    QList<QRect> controlsOnBus(Program& program) {
+        const QRect window = geometryOf(m_window, m_env);
         const QStringList lines =
             desktopsession::run(
                 "/usr/bin/python3",
@@ -164,23 +185,21 @@ private:
         QList<QRect> controls;
         for (const QString& line : lines) {
             const QStringList fields = line.split('\t');
-            if (fields.size() == 5)
-                controls << QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(),
-                                  fields[4].toInt());
+            const QRect control(fields.value(1).toInt(), fields.value(2).toInt(),
+                                fields.value(3).toInt(), fields.value(4).toInt());
+            if (fields.size() == 5 && window.contains(control.center()))
+                controls << control.translated(-window.topLeft());
         }
-        if (!controls.isEmpty() && m_controls.isEmpty()) {
-            std::printf("monkey: %lld controls on the accessibility bus\n",
-                        qlonglong(controls.size()));
-            std::fflush(stdout);
-        }
-        if (!controls.isEmpty())
-            m_controls = controls;
+        std::sort(controls.begin(), controls.end(), [](const QRect& a, const QRect& b) {
+            return std::tuple(a.y(), a.x(), a.height(), a.width()) <
+                   std::tuple(b.y(), b.x(), b.height(), b.width());
+        });
+        return controls;
     }
 
     MonkeyTarget currentTarget(Program& program) {
         MonkeyTarget target;
         target.screen = QRect(0, 0, 1280, 1024);
-        target.controls = m_controls;
         const QStringList windows =
             desktopsession::run(
                 "xdotool",
@@ -191,6 +210,8 @@ private:
             const QRect bounds = geometryOf(window, m_env);
             if (window.trimmed() == m_window) {
                 target.mainWindow = bounds;
+                for (const QRect& control : m_controls)
+                    target.controls << control.translated(bounds.topLeft());
             } else if (bounds.width() > 1 && bounds.height() > 1) {
                 target.topDialog = bounds;
                 target.topDialogId = window.trimmed();
