@@ -173,6 +173,7 @@ private:
     // Accessible names and tooltips, and the sizes that follow the captions.
     void createNameHolders();
     void nameControls();
+    void namePages();
     void fitGridColumns();
     void fitPaletteTitleStrip();
     void createGridCommands();

@@ -72,15 +72,7 @@ void TForm1::nameControls() {
         .background = caption(QStringLiteral("BackgroundHint1")),
         .exchange = caption(QStringLiteral("ExchangeHint1")),
     });
-    // The page areas are named at once, the pages in them once they come.
-    const QString wheelName = caption(QStringLiteral("EmbeddedWB1Hint"));
-    const QString previewName = caption(QStringLiteral("EmbeddedWB2Hint"));
-    m_wheelArea->setAccessibleName(wheelName);
-    m_previewArea->setAccessibleName(previewName);
-    if (EmbeddedWB1)
-        EmbeddedWB1->control()->setAccessibleName(wheelName);
-    if (EmbeddedWB2)
-        EmbeddedWB2->control()->setAccessibleName(previewName);
+    namePages();
     // Each grid is called what its label says.
     StringAlignGrid1->setAccessibleName(RxLabel2->text());
     StringAlignGrid2->setAccessibleName(RxLabel1->text());
@@ -89,6 +81,18 @@ void TForm1::nameControls() {
         roles << caption(QStringLiteral("PaletteColumn") + QString::number(column));
     StringAlignGrid2->setColumnToolTips(roles);
     fitPaletteTitleStrip();
+}
+
+// The page areas are named at once, the pages in them once they come.
+void TForm1::namePages() {
+    const QString wheelName = caption(QStringLiteral("EmbeddedWB1Hint"));
+    const QString previewName = caption(QStringLiteral("EmbeddedWB2Hint"));
+    m_wheelArea->setAccessibleName(wheelName);
+    m_previewArea->setAccessibleName(previewName);
+    if (EmbeddedWB1)
+        EmbeddedWB1->control()->setAccessibleName(wheelName);
+    if (EmbeddedWB2)
+        EmbeddedWB2->control()->setAccessibleName(previewName);
 }
 
 // The left column is never narrower than the history's swatch and a whole

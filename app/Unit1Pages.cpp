@@ -34,7 +34,7 @@ void TForm1::createPages() {
     EmbeddedWB2->setRestoredHook(
         guarded([this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); }));
     setVisionMode(m_visionMode);
-    nameControls();
+    namePages();
 }
 
 std::vector<TForm1::Step> TForm1::pageSteps() {

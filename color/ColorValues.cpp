@@ -1,6 +1,7 @@
 #include "color/ColorValues.h"
 
 #include "support/Error.h"
+#include "support/HexCode.h"
 
 #include <algorithm>
 #include <array>
@@ -19,15 +20,7 @@ constexpr std::array<std::uint32_t, 31> systemColorTable = {
 };
 
 bool isHexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
-}
-
-int hexValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u <= '9')
-        return u - '0';
-    return (u & ~0x20) - 'A' + 10;
+    return hexDigitValue(c) >= 0;
 }
 
 } // namespace
@@ -50,10 +43,10 @@ QString ColorToCode(TColor color) {
 }
 
 QString CompleteCode(const QString& text) {
-    const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
-    if (digits.size() != 6 || !std::all_of(digits.begin(), digits.end(), isHexDigit))
+    const QStringView digits = withoutHashSign(text);
+    if (!hexCodeBytes(digits))
         return QString();
-    return digits;
+    return digits.toString();
 }
 
 std::optional<TColor> TypedCellColor(const QString& text) {
@@ -74,7 +67,7 @@ TColor CodeToColor(const QString& text) {
     for (qsizetype i = 1; i < hex.size(); ++i) {
         if (!isHexDigit(hex[i]))
             throw Error(QStringLiteral("'%1' is not a valid integer value").arg(hex));
-        value = value * 16 + hexValue(hex[i]);
+        value = value * 16 + hexDigitValue(hex[i]);
     }
     return value;
 }

@@ -27,9 +27,7 @@ int roleOfColumn(int column) {
 } // namespace
 
 bool rgbFromCode(const QString& text, Rgb& rgb) {
-    const QStringView digits =
-        text.startsWith(QLatin1Char('#')) ? QStringView(text).mid(1) : QStringView(text);
-    const auto bytes = hexCodeBytes(digits);
+    const auto bytes = hexCodeBytes(withoutHashSign(text));
     if (!bytes)
         return false;
     rgb = {(*bytes)[0], (*bytes)[1], (*bytes)[2]};

@@ -59,7 +59,7 @@ QStringList GetWheelScheme(Browser& browser) {
     QStringList codes;
     for (const QVariant& item : browser.evaluate(wheelSchemeScript()).toList()) {
         const QString text = item.toString().trimmed();
-        const QStringView digits = text.startsWith(u'#') ? QStringView(text).mid(1) : text;
+        const QStringView digits = withoutHashSign(text);
         if (hexCodeBytes(digits))
             codes << digits.toString().toUpper();
     }

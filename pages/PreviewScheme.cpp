@@ -1,7 +1,8 @@
 #include "pages/PreviewScheme.h"
 
+#include "support/HexCode.h"
+
 #include <QColor>
-#include <QRegularExpression>
 
 namespace huevane {
 
@@ -15,11 +16,10 @@ QStringList roleNames() {
 } // namespace
 
 QColor previewBackground(const PreviewScheme& scheme) {
-    static const QRegularExpression code(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
-    const QRegularExpressionMatch match = code.match(scheme.codes[0].trimmed());
-    const QString shown =
-        match.hasMatch() ? match.captured(1) : QLatin1String(previewRoles[0].defaultCode);
-    return QColor(QLatin1Char('#') + shown);
+    const QString code = scheme.codes[0].trimmed();
+    if (const auto bytes = hexCodeBytes(withoutHashSign(code)))
+        return QColor((*bytes)[0], (*bytes)[1], (*bytes)[2]);
+    return QColor(QLatin1Char('#') + QLatin1String(previewRoles[0].defaultCode));
 }
 
 void GetColorsFromWeb2(Browser& browser, PreviewScheme& scheme) {

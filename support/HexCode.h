@@ -19,6 +19,11 @@ inline int hexDigitValue(QChar c) {
     return -1;
 }
 
+// The text after its one leading '#', or all of it when it has none.
+inline QStringView withoutHashSign(QStringView text) {
+    return text.startsWith(u'#') ? text.mid(1) : text;
+}
+
 // The three bytes of exactly six hexadecimal digits, red first; nothing for
 // any other text.
 inline std::optional<std::array<std::uint8_t, 3>> hexCodeBytes(QStringView digits) {

@@ -1,32 +1,14 @@
+#include "FileDialogAnswer.h"
 #include "app/ExportDialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace huevane;
 
-namespace {
-
-// Answers the next modal file dialog: picks a name and accepts, or cancels.
-void answerNextDialog(const QString& fileName) {
-    QTimer::singleShot(0, [fileName] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        if (fileName.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(fileName);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
-    });
-}
-
-} // namespace
+using huevane::test::answerNextFileDialog;
 
 class TestExportDialog : public QObject {
     Q_OBJECT
@@ -50,12 +32,12 @@ private slots:
         SaveHtmlDialog saveDialog(nullptr);
         saveDialog.setFileName(folder.filePath("last.html"));
 
-        answerNextDialog(folder.filePath("scheme"));
+        answerNextFileDialog(folder.filePath("scheme"));
         const auto chosen = saveDialog.chooseFileName();
         QCOMPARE(chosen.value_or(QString()), folder.filePath("scheme.html"));
         QCOMPARE(saveDialog.fileName(), folder.filePath("scheme.html"));
 
-        answerNextDialog(QString());
+        answerNextFileDialog(QString());
         QVERIFY(!saveDialog.chooseFileName());
         QCOMPARE(saveDialog.fileName(), folder.filePath("scheme.html"));
     }

@@ -35,6 +35,17 @@ void prepareFolder(const QString& folder, const QString& language, const QByteAr
     writeAll(settingsFileIn(folder), more + "[Str]\r\nLangFile=" + language.toUtf8() + "\r\n");
 }
 
+// Twenty history rows, more than the history shows at once: its scroll bar shows.
+void writeLongHistory(const QString& folder, int first, int step) {
+    QByteArray history;
+    for (int i = 0; i < 20; ++i)
+        history += QStringLiteral("\t%1\t\r\n")
+                       .arg(first + i * step, 6, 16, QChar('0'))
+                       .toUpper()
+                       .toLatin1();
+    writeAll(folder + "huevane_history.ini", history);
+}
+
 // A control's rectangle in the window's client area.
 QRect placeInWindow(TForm1& form, const QWidget* widget) {
     return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
@@ -124,13 +135,7 @@ private slots:
         const QString folder = dir.path() + "/";
         prepareFolder(folder, language);
         // A long history: its scroll bar shows.
-        QByteArray history;
-        for (int i = 0; i < 20; ++i)
-            history += QStringLiteral("\t%1\t\r\n")
-                           .arg(0x102030 + i * 0x20406, 6, 16, QChar('0'))
-                           .toUpper()
-                           .toLatin1();
-        writeAll(folder + "huevane_history.ini", history);
+        writeLongHistory(folder, 0x102030, 0x20406);
         TForm1 form(folder, fakePages());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -157,13 +162,7 @@ private slots:
         prepareFolder(folder, "Russian.lng",
                       "[Form1]\r\nLeft=10\r\nTop=10\r\nWidth=120\r\nHeight=90\r\n"
                       "[Panel1]\r\nHeight=40\r\n[Panel6]\r\nWidth=20\r\n[Panel4]\r\nWidth=30\r\n");
-        QByteArray history;
-        for (int i = 0; i < 20; ++i)
-            history += QStringLiteral("\t%1\t\r\n")
-                           .arg(0x405060 + i * 0x30201, 6, 16, QChar('0'))
-                           .toUpper()
-                           .toLatin1();
-        writeAll(folder + "huevane_history.ini", history);
+        writeLongHistory(folder, 0x405060, 0x30201);
         TForm1 form(folder, fakePages());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,37 +1,14 @@
+#include "FileDialogAnswer.h"
 #include "app/PaletteFileChooser.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace huevane;
 
-namespace {
-
-// Answers the next modal file dialog: picks a filter and a name and accepts,
-// or cancels when the name is empty.
-void answerNextDialog(const QString& filter, const QString& fileName) {
-    QTimer::singleShot(0, [filter, fileName] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        if (fileName.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        if (!filter.isEmpty()) {
-            dialog->selectNameFilter(filter);
-            emit dialog->filterSelected(filter); // as choosing it in the box does
-        }
-        dialog->selectFile(fileName);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
-    });
-}
-
-} // namespace
+using huevane::test::answerNextFileDialog;
 
 class TestPaletteFileChooser : public QObject {
     Q_OBJECT
@@ -68,7 +45,7 @@ private slots:
     void chosenFilterAndFolderAreKept() {
         QTemporaryDir folder;
         PaletteFileChooser chooser(nullptr);
-        answerNextDialog("Design tokens (*.tokens.json)", folder.filePath("brand"));
+        answerNextFileDialog(folder.filePath("brand"), "Design tokens (*.tokens.json)");
         const std::optional<ChosenExportFile> chosen = chooser.chooseExportFile("Palettes");
         QVERIFY(chosen.has_value());
         QCOMPARE(chosen->path, folder.filePath("brand.tokens.json"));
@@ -79,9 +56,9 @@ private slots:
         QCOMPARE(dialog.selectedNameFilter(), "Design tokens (*.tokens.json)");
         QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
 
-        answerNextDialog({}, {});
+        answerNextFileDialog({});
         QVERIFY(!chooser.chooseExportFile("Palettes"));
-        answerNextDialog({}, {});
+        answerNextFileDialog({});
         QVERIFY(!chooser.chooseImportFile("Import"));
     }
 };

@@ -1,3 +1,4 @@
+#include "CellEditing.h"
 #include "TestFiles.h"
 #include "collections/ColorGrid.h"
 #include "collections/History.h"
@@ -5,7 +6,6 @@
 #include "support/Error.h"
 #include "support/ErrorReport.h"
 
-#include <QLineEdit>
 #include <QTest>
 
 using namespace huevane;
@@ -85,13 +85,7 @@ private slots:
         listCodes({"6699CC", "FFFFFF"});
         grid->show();
         QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
-        grid->selectCell(HistoryList::codeColumn, 0);
-        grid->setFocus();
-        QTest::keyClick(grid.get(), Qt::Key_F2);
-        auto* editor = grid->findChild<QLineEdit*>();
-        QVERIFY(editor);
-        editor->setText(typed);
-        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(huevane::test::typeIntoCell(*grid, HistoryList::codeColumn, 0, typed));
         QTRY_COMPARE(beeps + int(grid->cellText(HistoryList::codeColumn, 0) != "6699CC"), 1);
         QCOMPARE(grid->cellText(HistoryList::codeColumn, 0), kept);
         QCOMPARE(beeps, int(kept == "6699CC"));

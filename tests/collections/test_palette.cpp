@@ -1,3 +1,4 @@
+#include "CellEditing.h"
 #include "TestFiles.h"
 #include "collections/ColorGrid.h"
 #include "collections/PaletteCommands.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -394,13 +394,7 @@ private slots:
         listPalettes({row});
         grid->show();
         QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
-        grid->selectCell(column, 0);
-        grid->setFocus();
-        QTest::keyClick(grid.get(), Qt::Key_F2);
-        auto* editor = grid->findChild<QLineEdit*>();
-        QVERIFY(editor);
-        editor->setText(typed);
-        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(huevane::test::typeIntoCell(*grid, column, 0, typed));
         QTRY_COMPARE(beeps + int(grid->cellText(column, 0) != "6699CC"), 1);
         QCOMPARE(grid->cellText(column, 0), kept);
         QCOMPARE(beeps, beeped);

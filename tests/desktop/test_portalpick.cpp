@@ -2,9 +2,9 @@
 // picker on a private session bus, served by a portal of the test's own
 // (portal_fixture), answers in its place.
 #include "PrivateBus.h"
-#include "RecordedColorTarget.h"
 #include "desktop/PortalColorPicker.h"
 #include "eyedropper/EyedropperCommand.h"
+#include "eyedropper/FakeMainWindow.h"
 #include "eyedropper/FakeScreen.h"
 #include "eyedropper/PipetkaForm.h"
 #include "eyedropper/PipetkaFrame.h"
@@ -19,28 +19,9 @@ using huevane::test::Portal;
 
 namespace {
 
-// The main window's side of the command, as the eyedropper's own tests keep it.
-struct FakeMainWindow : huevane::test::RecordedColorTarget {
-    QWidget window;
-    bool syncTimerOn = true;
-
-    FakeMainWindow() {
-        history = QStringList{QStringLiteral("3366FF")};
-        window.show();
-    }
-
-    EyedropperCallbacks callbacks() {
-        return {[this] {
-                    log << "stop sync";
-                    syncTimerOn = false;
-                },
-                [this] {
-                    log << "start sync";
-                    syncTimerOn = true;
-                },
-                [this](const QString& code) { setWheelColor(code); },
-                [this](TColor color) { addToHistory(color); }};
-    }
+// The main window, shown, as the eyedropper's own tests keep it.
+struct ShownMainWindow : huevane::test::FakeMainWindow {
+    ShownMainWindow() { window.show(); }
 };
 
 // An eyedropper dialog on a screen that refuses its pixels, with the portal
@@ -68,7 +49,7 @@ private slots:
     void pickedColorGoesTheMagnifiersWay() {
         Portal portal({"pick", "1E5AC8"});
         QVERIFY(portal.ready());
-        FakeMainWindow main;
+        ShownMainWindow main;
         UnreadableScreen screen;
         bool hiddenWhilePicking = false;
         QTimer::singleShot(0, &screen.dialog,
@@ -88,7 +69,7 @@ private slots:
     void cancelChangesNothing() {
         Portal portal({"cancel"});
         QVERIFY(portal.ready());
-        FakeMainWindow main;
+        ShownMainWindow main;
         UnreadableScreen screen;
         N1Click(screen.dialog, main.window, main.callbacks());
         QCOMPARE(main.log, (QStringList{"stop sync", "start sync"}));
@@ -101,7 +82,7 @@ private slots:
     void closingTheDialogCancelsTheRequest() {
         Portal portal({"silent"});
         QVERIFY(portal.ready());
-        FakeMainWindow main;
+        ShownMainWindow main;
         UnreadableScreen screen;
         // The user gives up with Esc while the picker says nothing.
         QTimer::singleShot(300, &screen.dialog,
@@ -124,7 +105,7 @@ private slots:
             running = std::make_unique<Portal>(portal);
             QVERIFY(running->ready());
         }
-        FakeMainWindow main;
+        ShownMainWindow main;
         UnreadableScreen screen;
         screen.portal->setTimeout(500);
         QString message;
@@ -146,7 +127,7 @@ private slots:
     void readableScreenKeepsTheMagnifier() {
         Portal portal({"pick", "1E5AC8"});
         QVERIFY(portal.ready());
-        FakeMainWindow main;
+        ShownMainWindow main;
         TOKBottomDlg dialog;
         FakeScreen screen;
         dialog.Frame21->setScreenAccess(screen.access());

@@ -1,5 +1,5 @@
-#include "RecordedColorTarget.h"
 #include "eyedropper/EyedropperCommand.h"
+#include "eyedropper/FakeMainWindow.h"
 #include "eyedropper/FakeScreen.h"
 #include "eyedropper/PipetkaForm.h"
 #include "eyedropper/PipetkaFrame.h"
@@ -10,30 +10,9 @@
 #include <QTimer>
 
 using namespace huevane;
+using huevane::test::FakeMainWindow;
 
 namespace {
-
-// The main window's side of the command: a window and a sync timer besides
-// what every color source records.
-struct FakeMainWindow : huevane::test::RecordedColorTarget {
-    QWidget window;
-    bool syncTimerOn = true;
-
-    FakeMainWindow() { history = QStringList{QStringLiteral("3366FF")}; }
-
-    EyedropperCallbacks callbacks() {
-        return {[this] {
-                    log << "stop sync";
-                    syncTimerOn = false;
-                },
-                [this] {
-                    log << "start sync";
-                    syncTimerOn = true;
-                },
-                [this](const QString& code) { setWheelColor(code); },
-                [this](TColor color) { addToHistory(color); }};
-    }
-};
 
 // Runs an action once the modal dialog is open, noting what the main window looked like then.
 void whileOpen(TOKBottomDlg& dialog, FakeMainWindow& main, std::function<void()> action) {
