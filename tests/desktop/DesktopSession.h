@@ -31,6 +31,38 @@ inline QString run(const QString& program, const QStringList& arguments,
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+// A session bus of its own, with a runtime folder of its own: the
+// accessibility bus it starts on demand puts its socket there. Without it,
+// that socket is one path in the home folder, and two sessions side by side
+// would take each other's.
+class PrivateSessionBus {
+public:
+    ~PrivateSessionBus() {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(5000);
+    }
+
+    // The bus's address; empty when it did not start.
+    QString start() {
+        if (!m_runtime.isValid())
+            return {};
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        m_daemon.setProcessEnvironment(environment);
+        m_daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        if (!m_daemon.waitForStarted())
+            return {};
+        QByteArray address;
+        while (!address.endsWith('\n') && m_daemon.waitForReadyRead(10000))
+            address += m_daemon.readAllStandardOutput();
+        return QString::fromLocal8Bit(address).trimmed();
+    }
+
+private:
+    QTemporaryDir m_runtime;
+    QProcess m_daemon;
+};
+
 // A private desktop: an X server with a window manager, or a Wayland compositor.
 class Desktop {
 public:

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QRect>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -460,19 +459,11 @@ private slots:
             QSKIP("Wayland: the X desktops cover the accessibility bus");
         QFETCH(QString, language);
         // A session bus of its own, which starts the accessibility bus on demand.
-        QProcess bus;
-        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        QVERIFY(bus.waitForStarted());
-        const auto stopBus = qScopeGuard([&bus] {
-            bus.terminate();
-            bus.waitForFinished(5000);
-        });
-        QByteArray address;
-        while (!address.endsWith('\n') && bus.waitForReadyRead(10000))
-            address += bus.readAllStandardOutput();
-        QVERIFY(!address.trimmed().isEmpty());
+        PrivateSessionBus bus;
+        const QString address = bus.start();
+        QVERIFY(!address.isEmpty());
         QProcessEnvironment environment = desktop->environment();
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(address.trimmed()));
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         environment.insert("NO_AT_BRIDGE", "0");
 

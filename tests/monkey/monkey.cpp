@@ -50,10 +50,6 @@ public:
     Monkey(quint32 seed, const QString& program, const QString& findings)
         : m_seed(seed), m_programFile(program), m_findings(findings),
           m_actions(seed, m_folder.path() + "/home") {}
-    ~Monkey() {
-        m_bus.terminate();
-        m_bus.waitForFinished(3000);
-    }
 
     int run(int minutes) {
         m_desktop = std::make_unique<Desktop>("openbox");
@@ -144,10 +140,7 @@ private:
     // A private session bus for the accessibility bus; without it the
     // actions aim by the windows' geometry alone.
     void startAccessibilityBus() {
-        m_bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(10000))
-            return;
-        const QString address = QString::fromLocal8Bit(m_bus.readLine()).trimmed();
+        const QString address = m_bus.start();
         if (!address.isEmpty())
             m_env.insert("DBUS_SESSION_BUS_ADDRESS", address);
     }
@@ -322,7 +315,7 @@ private:
     std::unique_ptr<PingWatch> m_ping;
     QProcessEnvironment m_env;
     QString m_window;
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
     QList<QRect> m_controls;
     std::deque<QString> m_last;
     QMap<QString, int> m_kinds;
