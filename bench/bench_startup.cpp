@@ -14,7 +14,8 @@
 //     same stretches: the floor those timers set on this machine.
 // Options: --runs N (default 5), --idle-seconds S (length of each stretch,
 // default 30; 0 skips them), --app-env NAME=VALUE (extra environment, program
-// only).
+// only), --baseline PATH (another build of the program, an older main for
+// example, launched turn about with the others and compared in the same run).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,7 @@ struct Options {
     int runs = 5;
     int idleSeconds = 30;
     std::vector<std::string> programEnv;
+    std::string baseline;
 };
 
 Options parseOptions(int argc, char* argv[]) {
@@ -95,6 +97,8 @@ Options parseOptions(int argc, char* argv[]) {
             options.idleSeconds = std::max(0, std::atoi(value.c_str()));
         else if (arg == "--app-env")
             options.programEnv.push_back(value);
+        else if (arg == "--baseline")
+            options.baseline = value;
         else
             fail("unknown option: " + arg);
     }
@@ -428,15 +432,25 @@ int main(int argc, char* argv[]) {
         "huevane", HUEVANE_PROGRAM, true, {0x3366ff, 0xffd940}, options.programEnv};
     const Subject bare{"bare view", BARE_VIEW_PROGRAM, false, {0x3366ff}, {}};
     const Subject timers{"timers alone", IDLE_TIMERS_PROGRAM, false, {0x3366ff}, {}};
+    const Subject baseline{"baseline",
+                           QString::fromStdString(options.baseline),
+                           true,
+                           {0x3366ff, 0xffd940},
+                           options.programEnv};
     const bool measureIdle = options.idleSeconds > 0;
+    const bool compared = !options.baseline.empty();
 
     // A warm-up launch of each fills the page cache; it is not counted.
     launch(x, program, options, false);
     launch(x, bare, options, false);
-    std::vector<Figures> a, b, timersAlone;
+    if (compared)
+        launch(x, baseline, options, false);
+    std::vector<Figures> a, b, c, timersAlone;
     for (int run = 0; run < options.runs; ++run) {
         a.push_back(launch(x, program, options, measureIdle));
         b.push_back(launch(x, bare, options, measureIdle));
+        if (compared)
+            c.push_back(launch(x, baseline, options, measureIdle));
         if (measureIdle)
             timersAlone.push_back(launch(x, timers, options, true));
         std::fprintf(
@@ -449,6 +463,10 @@ int main(int argc, char* argv[]) {
         if (measureIdle)
             std::fprintf(stderr, "; timers alone %.0f ms %.0f ms", timersAlone.back().idleCpuMs,
                          timersAlone.back().bannerCpuMs);
+        if (compared)
+            std::fprintf(stderr, "; baseline %.0f/%.0f ms %.0f MiB %.0f ms %.0f ms",
+                         c.back().mappedMs, c.back().readyMs, c.back().pss, c.back().idleCpuMs,
+                         c.back().bannerCpuMs);
         std::fprintf(stderr, "\n");
     }
 
@@ -479,6 +497,19 @@ int main(int argc, char* argv[]) {
                     "showing (from 50 s): huevane %.0f ms, bare view %.0f ms, ratio %.2f; the idle "
                     "timers alone %.0f ms (target <= 100 ms)\n",
                     options.idleSeconds, bannerA, bannerB, bannerA / bannerB, bannerFloor);
+    }
+    if (compared) {
+        const double mappedC = medianOf(c, &Figures::mappedMs);
+        const double readyC = medianOf(c, &Figures::readyMs);
+        const double pssC = medianOf(c, &Figures::pss);
+        std::printf("baseline %s: launch to window mapped %.0f ms (huevane/baseline %.2f), to both "
+                    "pages shown %.0f ms (huevane/baseline %.2f, bare view/baseline %.2f), PSS "
+                    "%.0f MiB (huevane/baseline %.2f)\n",
+                    options.baseline.c_str(), mappedC, mappedA / mappedC, readyC, readyA / readyC,
+                    readyB / readyC, pssC, pssA / pssC);
+        if (measureIdle)
+            std::printf("baseline idle CPU: %.0f ms from 5 s, %.0f ms with the banner\n",
+                        medianOf(c, &Figures::idleCpuMs), medianOf(c, &Figures::bannerCpuMs));
     }
     return 0;
 }
