@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -292,13 +293,35 @@ private:
                 text += "  " + action + "\n";
             report.write(text.toUtf8());
         }
-        std::printf("monkey: FINDING with seed %u: %s\n  report %s.txt, screenshot %s.png\n",
-                    m_seed, qPrintable(what), qPrintable(stem), qPrintable(stem));
+        keepProgramState(program, stem);
+        std::printf("monkey: FINDING with seed %u: %s\n  report %s.txt, screenshot %s.png, the "
+                    "program's files and standard error in %s-files\n",
+                    m_seed, qPrintable(what), qPrintable(stem), qPrintable(stem), qPrintable(stem));
         for (const QString& action : m_last)
             std::printf("  %s\n", qPrintable(action));
         if (program.process().state() != QProcess::NotRunning)
             program.process().kill();
         return 1;
+    }
+
+    // What the program had stored and written to standard error, and, while
+    // it still runs and gdb is there, where each of its threads stands.
+    void keepProgramState(Program& program, const QString& stem) {
+        const QString kept = stem + "-files";
+        QDir().mkpath(kept);
+        for (const char* name :
+             {"huevane.ini", "huevane_history.ini", "huevane_palette.ini", "stderr.log"})
+            QFile::copy(m_folder.filePath(name), kept + "/" + QLatin1String(name));
+        if (program.process().state() == QProcess::NotRunning ||
+            QStandardPaths::findExecutable("gdb").isEmpty())
+            return;
+        QFile stacks(kept + "/threads.txt");
+        if (stacks.open(QIODevice::WriteOnly))
+            stacks.write(desktopsession::run("gdb",
+                                             {"-p", QString::number(program.pid()), "-batch", "-ex",
+                                              "thread apply all bt 30"},
+                                             m_env)
+                             .toLocal8Bit());
     }
 
     int fail(const QString& why) {
