@@ -1,6 +1,6 @@
 #include "accessibility/NearestPassing.h"
 
-#include "accessibility/Oklab.h"
+#include "colorspace/Oklab.h"
 
 #include <cmath>
 #include <optional>

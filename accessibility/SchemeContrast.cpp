@@ -21,8 +21,8 @@ std::array<PairContrast, contrastPairCount> schemeContrasts(const SchemeCodes& c
         const ContrastPair& pair = contrastPairs[i];
         PairContrast& result = results[i];
         result.label = QString::fromLatin1(pair.label);
-        result.text = rgbFromCode(codes[pair.textIndex]);
-        result.background = rgbFromCode(codes[pair.backgroundIndex]);
+        result.text = rgbFromHex(codes[pair.textIndex]);
+        result.background = rgbFromHex(codes[pair.backgroundIndex]);
         if (result.text && result.background) {
             result.ratio = contrastRatio(*result.text, *result.background);
             result.lightnessContrast = apcaLc(*result.text, *result.background);
@@ -74,7 +74,7 @@ std::optional<SchemeCodes> withSuggestedText(const SchemeCodes& codes, int pairI
     if (!suggestion)
         return std::nullopt;
     SchemeCodes fixed = codes;
-    fixed[contrastPairs[pairIndex].textIndex] = codeOf(*suggestion);
+    fixed[contrastPairs[pairIndex].textIndex] = hexCode(*suggestion);
     return fixed;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessibility/Srgb.h"
+#include "colorspace/HexCode.h"
 
 #include <QString>
 #include <QStringView>

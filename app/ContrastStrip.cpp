@@ -20,7 +20,7 @@ QAction* captionHolder(const QString& name, const QString& caption, QObject* par
 }
 
 QString cssColor(const std::optional<Rgb8>& color, const char* fallback) {
-    return color ? u'#' + codeOf(*color) : QLatin1String(fallback);
+    return color ? u'#' + hexCode(*color) : QLatin1String(fallback);
 }
 
 // The pair's sample: "Aa" in its text color on its background.

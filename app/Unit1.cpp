@@ -15,7 +15,7 @@
 #include "collections/PaletteCommands.h"
 #include "color/ColorDialog.h"
 #include "color/ColorSourceCommands.h"
-#include "color/ColorValues.h"
+#include "colorspace/ColorValues.h"
 #include "color/GammaPanel.h"
 #include "desktop/FirstExposure.h"
 #include "desktop/FrameWatch.h"

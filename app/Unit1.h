@@ -3,7 +3,7 @@
 #include "accessibility/VisionSimulation.h"
 #include "app/SettingsFile.h"
 #include "collections/GridStorage.h"
-#include "color/ColorValues.h"
+#include "colorspace/ColorValues.h"
 #include "exchange/PaletteTransfer.h"
 #include "language/LanguageFiles.h"
 #include "pages/Browser.h"

@@ -97,7 +97,7 @@ void TForm1::ContrastStripPairClick(int pair, const QPoint& globalPos) {
 // source makes its color current.
 void TForm1::Suggestcolor1Click() {
     if (const std::optional<Rgb8> color = suggestedText(m_contrastStrip->scheme(), m_fixPair)) {
-        const QString code = codeOf(*color);
+        const QString code = hexCode(*color);
         setWheelColor(code);
         m_history->AddToHistory(CodeToColor(code));
     }

@@ -1,6 +1,6 @@
 #include "collections/CopyAsMenu.h"
 
-#include "exchange/CopyAsText.h"
+#include "colorspace/CssText.h"
 #include "support/ErrorReport.h"
 
 #include <QClipboard>
@@ -24,12 +24,11 @@ CopyAsMenu::CopyAsMenu(const QString& title, CodeSource code, QWidget* parent)
 
 void CopyAsMenu::takeColor() {
     showColor(std::nullopt);
-    Rgb rgb;
-    if (rgbFromCode(m_code().trimmed(), rgb))
-        showColor(rgb);
+    if (const std::optional<Rgb8> rgb = rgbFromHex(m_code().trimmed()))
+        showColor(*rgb);
 }
 
-void CopyAsMenu::showColor(std::optional<Rgb> rgb) {
+void CopyAsMenu::showColor(std::optional<Rgb8> rgb) {
     const QStringList texts =
         rgb ? cssTexts(*rgb) : QStringList(m_items.size(), QStringLiteral("-"));
     for (qsizetype i = 0; i < m_items.size(); ++i) {

@@ -24,7 +24,7 @@ public:
     void takeColor();
 
 private:
-    void showColor(std::optional<Rgb> rgb);
+    void showColor(std::optional<Rgb8> rgb);
 
     CodeSource m_code;
     QList<QAction*> m_items;

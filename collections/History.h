@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collections/GridFile.h"
-#include "color/ColorValues.h"
+#include "colorspace/ColorValues.h"
 
 #include <QString>
 #include <functional>

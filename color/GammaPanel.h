@@ -1,7 +1,7 @@
 #pragma once
 
 #include "color/ColorDialog.h"
-#include "color/ColorValues.h"
+#include "colorspace/ColorValues.h"
 
 #include <QImage>
 #include <QWidget>

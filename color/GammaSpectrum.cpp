@@ -10,14 +10,14 @@ constexpr int channelMax = 255;
 constexpr int hueSteps = 6 * channelMax; // six ramps of 255 steps each
 constexpr int middleColumn = (spectrumWidth - 1) / 2;
 
-struct Rgb {
+struct RowHue {
     int red;
     int green;
     int blue;
 };
 
 // The fully saturated hue of a row: the top and bottom rows are both red.
-Rgb hueOfRow(int y) {
+RowHue hueOfRow(int y) {
     const int position = y * hueSteps / (spectrumHeight - 1);
     const int ramp = position / channelMax;
     const int step = position % channelMax;
@@ -58,7 +58,7 @@ int shade(int channel, int x) {
 TColor spectrumColor(int x, int y) {
     x = std::clamp(x, 0, spectrumWidth - 1);
     y = std::clamp(y, 0, spectrumHeight - 1);
-    const Rgb hue = hueOfRow(y);
+    const RowHue hue = hueOfRow(y);
     return rgbColor(shade(hue.red, x), shade(hue.green, x), shade(hue.blue, x));
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/DesignTokens.h"
 
-#include "exchange/ColorSpaces.h"
+#include "colorspace/Cielab.h"
+#include "colorspace/OtherModels.h"
 #include "exchange/JsonTree.h"
 #include "support/Error.h"
 
@@ -154,21 +155,20 @@ double componentOf(const JsonValue& item) {
 }
 
 // The color of a color value; `converted` is set when it was in another space.
-Rgb colorOfValue(const JsonValue& value, const QString& path, bool& converted) {
+Rgb8 colorOfValue(const JsonValue& value, const QString& path, bool& converted) {
     converted = false;
-    Rgb rgb;
     if (value.kind == JsonValue::Kind::String) {
         // "#rrggbb", or "#rrggbbaa" whose alpha is dropped.
         const QString& text = value.string;
-        Rgb alpha;
+        const std::optional<Rgb8> color =
+            text.startsWith(u'#') ? rgbFromHex(text.left(7)) : std::nullopt;
         const bool valid =
-            text.startsWith(u'#') && (text.size() == 7 || text.size() == 9) &&
-            rgbFromCode(text.left(7), rgb) &&
-            (text.size() == 7 || rgbFromCode(text.mid(7) + QStringLiteral("0000"), alpha));
+            color && (text.size() == 7 ||
+                      (text.size() == 9 && rgbFromHex(text.mid(7) + QStringLiteral("0000"))));
         if (!valid)
             fail(value.line,
                  QStringLiteral("the color of \"%1\" is no #rrggbb code").arg(path.left(80)));
-        return rgb;
+        return *color;
     }
     if (value.kind != JsonValue::Kind::Object)
         fail(value.line, QStringLiteral("the color of \"%1\" is neither a code nor an object")
@@ -179,14 +179,15 @@ Rgb colorOfValue(const JsonValue& value, const QString& path, bool& converted) {
         components && components->kind == JsonValue::Kind::Array) {
         if (components->items.size() != 3)
             fail(components->line, QStringLiteral("an srgb color needs three components"));
-        return rgbFromUnit(componentOf(components->items[0]), componentOf(components->items[1]),
-                           componentOf(components->items[2]));
+        return rgb8FromUnit(componentOf(components->items[0]), componentOf(components->items[1]),
+                            componentOf(components->items[2]));
     }
     const JsonValue* hex = value.member(u"hex");
-    if (hex && hex->kind == JsonValue::Kind::String && rgbFromCode(hex->string, rgb) &&
-        hex->string.startsWith(u'#')) {
-        converted = true;
-        return rgb;
+    if (hex && hex->kind == JsonValue::Kind::String && hex->string.startsWith(u'#')) {
+        if (const std::optional<Rgb8> rgb = rgbFromHex(hex->string)) {
+            converted = true;
+            return *rgb;
+        }
     }
     fail(value.line, QStringLiteral("the color of \"%1\" is in an unknown color space without a "
                                     "\"hex\" code")
@@ -203,7 +204,7 @@ QByteArray designTokensBytes(const PaletteDocument& document) {
         QStringList tokenTexts;
         for (const NamedColor& color : palette.colors)
             tokenTexts << QStringLiteral("    %1: {\"$type\": \"color\", \"$value\": \"%2\"}")
-                              .arg(jsonString(tokens.make(color.name)), hexOfRgb(color.rgb));
+                              .arg(jsonString(tokens.make(color.name)), cssHex(color.rgb));
         const QString body =
             tokenTexts.isEmpty() ? QString() : tokenTexts.join(QStringLiteral(",\n")) + u'\n';
         groupTexts
@@ -238,7 +239,7 @@ ImportedPalettes readDesignTokens(const QByteArray& bytes) {
         if (type != QLatin1String("color"))
             continue;
         bool converted = false;
-        const Rgb rgb = colorOfValue(*target.value, token.path, converted);
+        const Rgb8 rgb = colorOfValue(*target.value, token.path, converted);
         walk.palettes[token.palette].colors.append({token.name, rgb});
         result.convertedCount += converted ? 1 : 0;
         checkColorCount(++colors, QStringLiteral("%1, line %2").arg(what).arg(token.line));

@@ -66,8 +66,8 @@ NamedColor colorOfLine(QStringView text, qsizetype lineNumber) {
                                             "0-255, then its name"));
     }
     return {name.trimmed().toString(),
-            Rgb{static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
-                static_cast<std::uint8_t>(channels[2])}};
+            Rgb8{static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
+                 static_cast<std::uint8_t>(channels[2])}};
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "exchange/PaletteModel.h"
 
-#include "support/HexCode.h"
+#include "colorspace/HexCode.h"
 
 #include "support/Error.h"
 
@@ -26,34 +26,15 @@ int roleOfColumn(int column) {
 
 } // namespace
 
-bool rgbFromCode(const QString& text, Rgb& rgb) {
-    const auto bytes = hexCodeBytes(withoutHashSign(text));
-    if (!bytes)
-        return false;
-    rgb = {(*bytes)[0], (*bytes)[1], (*bytes)[2]};
-    return true;
-}
-
-QString codeOfRgb(Rgb rgb) {
-    return hexOfRgb(rgb).mid(1).toUpper();
-}
-
-QString hexOfRgb(Rgb rgb) {
-    return QStringLiteral("#%1%2%3")
-        .arg(rgb.red, 2, 16, QLatin1Char('0'))
-        .arg(rgb.green, 2, 16, QLatin1Char('0'))
-        .arg(rgb.blue, 2, 16, QLatin1Char('0'));
-}
-
 NamedPalette paletteFromGridRow(const QStringList& row) {
     NamedPalette palette;
     if (!row.isEmpty())
         palette.name = row[0];
     for (int column = 1; column <= gridColorColumns && column < row.size(); ++column) {
-        Rgb rgb;
         const int role = roleOfColumn(column);
-        if (role >= 0 && rgbFromCode(row[column], rgb))
-            palette.colors.append({QString::fromLatin1(roleHumanNames[role]), rgb});
+        const std::optional<Rgb8> rgb = rgbFromHex(row[column]);
+        if (role >= 0 && rgb)
+            palette.colors.append({QString::fromLatin1(roleHumanNames[role]), *rgb});
     }
     return palette;
 }
@@ -79,9 +60,8 @@ NamedPalette paletteFromScheme(const PreviewScheme& scheme, const QString& name)
 NamedPalette paletteFromCodes(const QStringList& codes, const QString& name) {
     NamedPalette palette{name, {}};
     for (const QString& code : codes) {
-        Rgb rgb;
-        if (rgbFromCode(code, rgb))
-            palette.colors.append({u'#' + codeOfRgb(rgb), rgb});
+        if (const std::optional<Rgb8> rgb = rgbFromHex(code))
+            palette.colors.append({u'#' + hexCode(*rgb), *rgb});
     }
     return palette;
 }
@@ -97,7 +77,7 @@ QList<QStringList> gridRowsFromPalette(const NamedPalette& palette) {
         else
             row[0] = palette.name.isEmpty() ? number : palette.name + u' ' + number;
         for (qsizetype i = first; i < qMin(count, first + gridColorColumns); ++i)
-            row[1 + i - first] = codeOfRgb(palette.colors[i].rgb);
+            row[1 + i - first] = hexCode(palette.colors[i].rgb);
         rows.append(row);
     }
     return rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colorspace/HexCode.h"
 #include "scheme/PreviewRoles.h"
 
 #include <QList>
@@ -10,18 +11,9 @@
 
 namespace huevane {
 
-// An sRGB color as three bytes.
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-
-    bool operator==(const Rgb&) const = default;
-};
-
 struct NamedColor {
     QString name;
-    Rgb rgb;
+    Rgb8 rgb;
 
     bool operator==(const NamedColor&) const = default;
 };
@@ -52,16 +44,6 @@ inline constexpr qsizetype maxImportColors = 100'000;
 
 // The human name of each preview role, in role order (previewRoles).
 extern const std::array<const char*, roleCount> roleHumanNames;
-
-// The color of a code RRGGBB (six hex digits, an optional "#" before them);
-// false when the text is no such code.
-bool rgbFromCode(const QString& text, Rgb& rgb);
-
-// The code RRGGBB, upper-case digits, as the palette grid holds it.
-QString codeOfRgb(Rgb rgb);
-
-// The "#rrggbb" form, lower-case digits.
-QString hexOfRgb(Rgb rgb);
 
 // The palette of a palette grid row: the name from column 0, the nine role
 // colors from columns 1..9, each named by its role. Empty cells, cells that

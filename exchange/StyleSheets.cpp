@@ -13,8 +13,7 @@ QString customProperties(const NamedPalette& palette) {
     IdentifierMaker properties(colorFallback);
     QString text;
     for (const NamedColor& color : palette.colors)
-        text +=
-            QStringLiteral("  --%1: %2;\n").arg(properties.make(color.name), hexOfRgb(color.rgb));
+        text += QStringLiteral("  --%1: %2;\n").arg(properties.make(color.name), cssHex(color.rgb));
     return text;
 }
 
@@ -37,7 +36,7 @@ QString scssSchemeText(const NamedPalette& scheme) {
     IdentifierMaker variables(colorFallback);
     QString text;
     for (const NamedColor& color : scheme.colors)
-        text += QStringLiteral("$%1: %2;\n").arg(variables.make(color.name), hexOfRgb(color.rgb));
+        text += QStringLiteral("$%1: %2;\n").arg(variables.make(color.name), cssHex(color.rgb));
     return text;
 }
 
@@ -51,7 +50,7 @@ QString scssPalettesText(const PaletteDocument& document) {
         for (const NamedColor& color : palette.colors) {
             const QString name =
                 variables.unique(prefix + u'-' + variables.identifierOf(color.name));
-            text += QStringLiteral("$%1: %2;\n").arg(name, hexOfRgb(color.rgb));
+            text += QStringLiteral("$%1: %2;\n").arg(name, cssHex(color.rgb));
         }
         blocks << text;
     }

@@ -1,6 +1,7 @@
 #include "exchange/SwatchExchange.h"
 
-#include "exchange/ColorSpaces.h"
+#include "colorspace/Cielab.h"
+#include "colorspace/OtherModels.h"
 #include "support/Error.h"
 
 #include <QtEndian>
@@ -123,7 +124,7 @@ double unitOf(std::uint8_t channel) {
 
 // Reads the color model and values of a color block; `converted` tells whether
 // the color was in another model than RGB.
-Rgb colorOfBlock(Reader& in, bool& converted) {
+Rgb8 colorOfBlock(Reader& in, bool& converted) {
     const qsizetype at = in.pos();
     const QByteArray model = in.raw(4, "the color model");
     converted = true;
@@ -132,7 +133,7 @@ Rgb colorOfBlock(Reader& in, bool& converted) {
         const double red = in.f32("the red value");
         const double green = in.f32("the green value");
         const double blue = in.f32("the blue value");
-        return rgbFromUnit(red, green, blue);
+        return rgb8FromUnit(red, green, blue);
     }
     if (model == "CMYK") {
         const double cyan = in.f32("the cyan value");
@@ -146,7 +147,7 @@ Rgb colorOfBlock(Reader& in, bool& converted) {
         const double lightness = in.f32("the L value") * 100.0;
         const double a = in.f32("the a value");
         const double b = in.f32("the b value");
-        return rgbFromLabD50(lightness, a, b);
+        return rgbFromLabD50({lightness, a, b});
     }
     if (model == "Gray" || model == "GRAY")
         return rgbFromGray(in.f32("the gray value"));

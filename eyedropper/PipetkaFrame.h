@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color/ColorValues.h"
+#include "colorspace/ColorValues.h"
 #include "eyedropper/CaptureScreenRect.h"
 
 #include <QFrame>

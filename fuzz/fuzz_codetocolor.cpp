@@ -1,7 +1,7 @@
 // CodeToColor on arbitrary texts and ColorToCode on arbitrary color values.
 #include "FuzzCheck.h"
 #include "FuzzText.h"
-#include "color/ColorValues.h"
+#include "colorspace/ColorValues.h"
 #include "support/Error.h"
 
 using namespace huevane;

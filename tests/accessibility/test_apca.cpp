@@ -40,7 +40,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, background);
         QFETCH(double, lc);
-        const double got = apcaLc(*rgbFromCode(text), *rgbFromCode(background));
+        const double got = apcaLc(*rgbFromHex(text), *rgbFromHex(background));
         QVERIFY2(qAbs(got - lc) < 0.006, qPrintable(QString::number(got, 'f', 4)));
     }
 

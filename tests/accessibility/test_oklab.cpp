@@ -1,5 +1,5 @@
 #include "accessibility/NearestPassing.h"
-#include "accessibility/Oklab.h"
+#include "colorspace/Oklab.h"
 #include "accessibility/WcagContrast.h"
 
 #include <QTest>
@@ -9,7 +9,7 @@ using namespace huevane;
 
 namespace {
 Rgb8 rgb(const QString& code) {
-    return *rgbFromCode(code);
+    return *rgbFromHex(code);
 }
 
 double hueDistance(double first, double second) {
@@ -102,7 +102,7 @@ private slots:
     }
     void roundTrip() {
         QFETCH(QString, code);
-        QCOMPARE(codeOf(oklchToRgb8(toOklch(rgb(code)))), code);
+        QCOMPARE(hexCode(oklchToRgb8(toOklch(rgb(code)))), code);
     }
 
     void fitToSrgbKeepsLightnessAndHue_data() {
@@ -194,7 +194,7 @@ private slots:
 
         const Rgb8 suggestion = nearestPassingText(original, bg);
         const double ratio = contrastRatio(suggestion, bg);
-        QVERIFY2(meetsRatio(ratio, aaRatio), qPrintable(codeOf(suggestion)));
+        QVERIFY2(meetsRatio(ratio, aaRatio), qPrintable(hexCode(suggestion)));
 
         const Oklch before = toOklch(original);
         const Oklch after = toOklch(suggestion);
@@ -204,14 +204,14 @@ private slots:
                      qPrintable(QString::number(after.hue)));
         else
             QVERIFY2(suggestion.red == suggestion.green && suggestion.green == suggestion.blue,
-                     qPrintable(codeOf(suggestion))); // a gray stays gray
+                     qPrintable(hexCode(suggestion))); // a gray stays gray
 
         const double best = bruteForceSmallestChange(original, bg, aaRatio);
         QVERIFY(best >= 0);
         const double change = std::abs(after.lightness - before.lightness);
         QVERIFY2(change <= best + 0.002, qPrintable(QStringLiteral("%1 changes lightness by %2, "
                                                                    "the search found %3")
-                                                        .arg(codeOf(suggestion))
+                                                        .arg(hexCode(suggestion))
                                                         .arg(change)
                                                         .arg(best)));
     }
@@ -236,7 +236,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, background);
         QFETCH(QString, expected);
-        QCOMPARE(codeOf(nearestPassingText(rgb(text), rgb(background), aaaRatio)), expected);
+        QCOMPARE(hexCode(nearestPassingText(rgb(text), rgb(background), aaaRatio)), expected);
     }
 };
 

@@ -68,8 +68,8 @@ class TestVisionPages : public QObject {
     // and the table header's background as near as the engine's linear steps allow.
     static bool showsPrediction(WrittenPage& page, VisionMode mode) {
         const QPoint header = centerOf(page, "TABLEHEADER0");
-        const Rgb8 headerPredicted = simulateVision(*rgbFromCode(u"E54C00"), mode);
-        const Rgb8 bodyPredicted = simulateVision(*rgbFromCode(u"FFD940"), mode);
+        const Rgb8 headerPredicted = simulateVision(*rgbFromHex(u"E54C00"), mode);
+        const Rgb8 bodyPredicted = simulateVision(*rgbFromHex(u"FFD940"), mode);
         // The top left corner lies in the body's margin: the page background.
         const QPoint corner(2, 2);
         const auto showsBoth = [&] {
@@ -81,8 +81,8 @@ class TestVisionPages : public QObject {
         const Rgb8 headerShown = shownAt(page, header);
         const Rgb8 bodyShown = shownAt(page, corner);
         qWarning("header shown %s predicted %s, page shown %s predicted %s",
-                 qPrintable(codeOf(headerShown)), qPrintable(codeOf(headerPredicted)),
-                 qPrintable(codeOf(bodyShown)), qPrintable(codeOf(bodyPredicted)));
+                 qPrintable(hexCode(headerShown)), qPrintable(hexCode(headerPredicted)),
+                 qPrintable(hexCode(bodyShown)), qPrintable(hexCode(bodyPredicted)));
         return false;
     }
 

@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(huevane::VisionMode)
 
 namespace {
 Rgb8 rgb(const QString& code) {
-    return *rgbFromCode(code);
+    return *rgbFromHex(code);
 }
 
 QList<double> numbers(const QString& text) {
@@ -129,7 +129,7 @@ private slots:
         QFETCH(VisionMode, mode);
         QFETCH(QString, color);
         QFETCH(QString, seen);
-        QCOMPARE(codeOf(simulateVision(rgb(color), mode)), seen);
+        QCOMPARE(hexCode(simulateVision(rgb(color), mode)), seen);
     }
 
     void matrixValues_data() {

@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(huevane::ContrastGrade)
 
 namespace {
 Rgb8 rgb(const char* code) {
-    return *rgbFromCode(QString::fromLatin1(code));
+    return *rgbFromHex(QString::fromLatin1(code));
 }
 
 int roleIndex(const char* name) {
@@ -33,7 +33,7 @@ private slots:
         QTest::addColumn<int>("blue");
         QTest::newRow("upper") << "B33300" << true << 0xB3 << 0x33 << 0x00;
         QTest::newRow("lower") << "ffbe82" << true << 0xFF << 0xBE << 0x82;
-        QTest::newRow("hash") << "#B33300" << false << 0 << 0 << 0;
+        QTest::newRow("hash") << "#B33300" << true << 0xB3 << 0x33 << 0x00;
         QTest::newRow("five digits") << "B3330" << false << 0 << 0 << 0;
         QTest::newRow("seven digits") << "B333000" << false << 0 << 0 << 0;
         QTest::newRow("not hex") << "B3G300" << false << 0 << 0 << 0;
@@ -46,13 +46,13 @@ private slots:
         QFETCH(int, red);
         QFETCH(int, green);
         QFETCH(int, blue);
-        const std::optional<Rgb8> color = rgbFromCode(code);
+        const std::optional<Rgb8> color = rgbFromHex(code);
         QCOMPARE(color.has_value(), valid);
         if (valid) {
             QCOMPARE(int(color->red), red);
             QCOMPARE(int(color->green), green);
             QCOMPARE(int(color->blue), blue);
-            QCOMPARE(codeOf(*color), code.toUpper());
+            QCOMPARE(hexCode(*color), code.toUpper().remove(u'#'));
         }
     }
 
@@ -75,7 +75,7 @@ private slots:
     void luminance() {
         QFETCH(QString, code);
         QFETCH(double, luminance);
-        QVERIFY(qAbs(relativeLuminance(*rgbFromCode(code)) - luminance) < 1e-6);
+        QVERIFY(qAbs(relativeLuminance(*rgbFromHex(code)) - luminance) < 1e-6);
     }
 
     void ratio_data() {
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, text);
         QFETCH(ContrastGrade, grade);
-        const double r = contrastRatio(*rgbFromCode(first), *rgbFromCode(second));
+        const double r = contrastRatio(*rgbFromHex(first), *rgbFromHex(second));
         QCOMPARE(ratioText(r), text);
         QCOMPARE(gradeOf(r), grade);
     }
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(results[2].background, rgb("FFBE82"));
     }
 
-    void badCodeGivesNoResult_data() {
+    void codesReadAsEverywhere_data() {
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("spoken");
@@ -206,7 +206,10 @@ private slots:
         const QString body = "Body text 21.00:1 passes AAA";
         QTest::newRow("text with hash")
             << "LINKTEXT0"
-            << "#B33300" << QStringList{header, tableHeader, "Links no result", caption, body};
+            << "#B33300" << QStringList{header, tableHeader, links, caption, body};
+        QTest::newRow("text with blank")
+            << "LINKTEXT0"
+            << "B33300 " << QStringList{header, tableHeader, "Links no result", caption, body};
         QTest::newRow("empty background")
             << "TABLELINK0"
             << "" << QStringList{header, tableHeader, "Links no result", caption, body};
@@ -218,7 +221,7 @@ private slots:
             << "BODY0"
             << "FFD94" << QStringList{"Header no result", tableHeader, links, caption, body};
     }
-    void badCodeGivesNoResult() {
+    void codesReadAsEverywhere() {
         QFETCH(QString, role);
         QFETCH(QString, code);
         QFETCH(QStringList, spoken);
@@ -243,7 +246,7 @@ private slots:
         QVERIFY(shownFigures(results[1], russian).startsWith("3.91:1 мало Lc "));
 
         PreviewScheme broken = PreviewScheme::defaults();
-        broken.codes[roleIndex("LINKTEXT0")] = "#B33300";
+        broken.codes[roleIndex("LINKTEXT0")] = "B3300";
         const auto withoutResult = schemeContrasts(broken.codes);
         QCOMPARE(shownFigures(withoutResult[2]), QString("-"));
         QCOMPARE(spokenText(withoutResult[2], russian), QString("Links нет результата"));
@@ -265,7 +268,7 @@ private slots:
                     QCOMPARE((*fixed)[role], codes[role]);
             const PairContrast after = schemeContrasts(*fixed)[pair];
             QVERIFY(meetsRatio(*after.ratio, aaRatio));
-            QCOMPARE(codeOf(*after.text), codeOf(*suggestedText(codes, pair)));
+            QCOMPARE(hexCode(*after.text), hexCode(*suggestedText(codes, pair)));
         }
         QVERIFY(!suggestedText(codes, -1));
         QVERIFY(!suggestedText(codes, contrastPairCount));

@@ -57,7 +57,7 @@ TColor colorNumber(int i) {
     return TColor((i * 2654435761u) & 0xFFFFFF);
 }
 
-QString codeOf(TColor color) {
+QString hexCode(TColor color) {
     return QString::asprintf("%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
                              (color >> 16) & 0xFF);
 }
@@ -81,7 +81,7 @@ QByteArray historyFileOf(const QStringList& codes) {
 QStringList paletteRow(int i) {
     QStringList row{QString("Palette %1").arg(i)};
     for (int column = 1; column < PaletteCommands::columnCount; ++column)
-        row << codeOf(colorNumber(i * PaletteCommands::columnCount + column));
+        row << hexCode(colorNumber(i * PaletteCommands::columnCount + column));
     return row;
 }
 
@@ -132,7 +132,7 @@ private slots:
         const auto add = [&](int i) {
             const TColor color = colorNumber(i % 10 == 9 ? i - 5 : i);
             form.JvGammaPanel1ChangeColor(color, color);
-            listCode(expected, codeOf(color));
+            listCode(expected, hexCode(color));
         };
         for (int i = 0; i < warmUpColors; ++i)
             add(i);
@@ -169,7 +169,7 @@ private slots:
         for (int i = 0; i < syncTicks; ++i) {
             if (i == warmUpTicks)
                 residentAfterWarmUp = residentBytes();
-            const QString code = codeOf(colorNumber(i));
+            const QString code = hexCode(colorNumber(i));
             SetWheelColor(wheelPage(form), code);
             form.Timer1Timer();
             listCode(expected, code);

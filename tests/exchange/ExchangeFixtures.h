@@ -15,7 +15,7 @@ inline QByteArray exchangeFixture(const QString& name) {
     return file.readAll();
 }
 
-inline huevane::Rgb rgbOf(quint32 code) {
+inline huevane::Rgb8 rgbOf(quint32 code) {
     return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
             static_cast<std::uint8_t>(code)};
 }
@@ -61,7 +61,7 @@ namespace QTest {
 template <> inline char* toString(const huevane::NamedPalette& palette) {
     QString text = QStringLiteral("\"%1\":").arg(palette.name);
     for (const huevane::NamedColor& color : palette.colors)
-        text += QStringLiteral(" [%1 %2]").arg(color.name, huevane::hexOfRgb(color.rgb));
+        text += QStringLiteral(" [%1 %2]").arg(color.name, huevane::cssHex(color.rgb));
     return qstrdup(text.toUtf8().constData());
 }
 template <> inline char* toString(const huevane::PaletteDocument& document) {
@@ -73,8 +73,8 @@ template <> inline char* toString(const huevane::PaletteDocument& document) {
     }
     return qstrdup(text.toUtf8().constData());
 }
-template <> inline char* toString(const huevane::Rgb& rgb) {
-    return qstrdup(huevane::hexOfRgb(rgb).toUtf8().constData());
+template <> inline char* toString(const huevane::Rgb8& rgb) {
+    return qstrdup(huevane::cssHex(rgb).toUtf8().constData());
 }
 } // namespace QTest
 

@@ -8,7 +8,7 @@
 using namespace huevane;
 
 Q_DECLARE_METATYPE(huevane::PaletteDocument)
-Q_DECLARE_METATYPE(huevane::Rgb)
+Q_DECLARE_METATYPE(huevane::Rgb8)
 
 namespace {
 
@@ -82,7 +82,7 @@ private slots:
     void convertsOtherModels_data() {
         QTest::addColumn<QByteArray>("model");
         QTest::addColumn<QList<float>>("values");
-        QTest::addColumn<Rgb>("expected");
+        QTest::addColumn<Rgb8>("expected");
         // LAB: L stored as 0..1. A neutral L* 50 is Y = ((50 + 16) / 116)^3 = 0.1842,
         // sRGB 1.055 * 0.1842^(1/2.4) - 0.055 = 0.4663, so 119 each.
         QTest::newRow("LAB gray 50")
@@ -101,15 +101,15 @@ private slots:
         QTest::newRow("CMYK orange")
             << QByteArray("CMYK") << QList<float>{0, 0.6f, 1, 0} << rgbOf(0xFF6600);
         QTest::newRow("CMYK with black")
-            << QByteArray("CMYK") << QList<float>{0.2f, 0, 0.6f, 0.2f} << Rgb{153, 204, 51};
+            << QByteArray("CMYK") << QList<float>{0.2f, 0, 0.6f, 0.2f} << Rgb8{153, 204, 51};
         QTest::newRow("CMYK over 1")
-            << QByteArray("CMYK") << QList<float>{0.7f, 0.7f, 0.1f, 0.5f} << Rgb{0, 0, 102};
+            << QByteArray("CMYK") << QList<float>{0.7f, 0.7f, 0.1f, 0.5f} << Rgb8{0, 0, 102};
         QTest::newRow("Gray") << QByteArray("Gray") << QList<float>{0.2f} << rgbOf(0x333333);
     }
     void convertsOtherModels() {
         QFETCH(QByteArray, model);
         QFETCH(QList<float>, values);
-        QFETCH(Rgb, expected);
+        QFETCH(Rgb8, expected);
         AseBuilder ase;
         ase.block(0xC001, AseBuilder::name("Mixed"));
         ase.color("first", "RGB ", {1, 0, 0});
@@ -121,11 +121,11 @@ private slots:
         const QList<NamedColor>& colors = read.document.palettes[0].colors;
         QCOMPARE(colors.size(), 2);
         QCOMPARE(colors[1].name, QStringLiteral("converted"));
-        const Rgb got = colors[1].rgb;
+        const Rgb8 got = colors[1].rgb;
         QVERIFY2(std::abs(got.red - expected.red) <= 1 &&
                      std::abs(got.green - expected.green) <= 1 &&
                      std::abs(got.blue - expected.blue) <= 1,
-                 qPrintable(hexOfRgb(got) + " is not within 1 of " + hexOfRgb(expected)));
+                 qPrintable(cssHex(got) + " is not within 1 of " + cssHex(expected)));
     }
 
     void countsEveryConversion() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color/ColorValues.h"
+#include "colorspace/ColorValues.h"
 #include "color/QtColors.h"
 #include "eyedropper/CaptureScreenRect.h"
 

@@ -1,7 +1,7 @@
 // Writes the files that independent readers check (check_interop.mjs): the
 // palettes and schemes in every format, and the "Copy as" texts of many colors,
 // with what each file should hold in expected.json.
-#include "exchange/CopyAsText.h"
+#include "colorspace/CssText.h"
 #include "exchange/PaletteFiles.h"
 #include "support/TextFile.h"
 
@@ -14,7 +14,7 @@ using namespace huevane;
 
 namespace {
 
-Rgb rgbOf(quint32 code) {
+Rgb8 rgbOf(quint32 code) {
     return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
             static_cast<std::uint8_t>(code)};
 }
@@ -45,7 +45,7 @@ QJsonArray paletteJson(const PaletteDocument& document) {
     for (const NamedPalette& palette : document.palettes) {
         QJsonArray colors;
         for (const NamedColor& color : palette.colors)
-            colors.append(QJsonObject{{"name", color.name}, {"hex", hexOfRgb(color.rgb)}});
+            colors.append(QJsonObject{{"name", color.name}, {"hex", cssHex(color.rgb)}});
         list.append(QJsonObject{{"name", palette.name}, {"colors", colors}});
     }
     return list;
@@ -57,8 +57,8 @@ QJsonArray copyAsJson() {
     for (int red = 0; red <= 255; red += 51)
         for (int green = 0; green <= 255; green += 17)
             for (int blue = 0; blue <= 255; blue += 85) {
-                const Rgb rgb{std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue)};
-                list.append(QJsonObject{{"hex", hexOfRgb(rgb)},
+                const Rgb8 rgb{std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue)};
+                list.append(QJsonObject{{"hex", cssHex(rgb)},
                                         {"texts", QJsonArray::fromStringList(cssTexts(rgb))}});
             }
     return list;

@@ -1,4 +1,6 @@
-#include "color/ColorValues.h"
+#include "colorspace/ColorValues.h"
+
+#include "colorspace/HexCode.h"
 
 #include "support/Error.h"
 #include "support/HexCode.h"
@@ -32,21 +34,25 @@ TColor systemColor(int index) {
     return rgbColor(static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8), static_cast<int>(rgb));
 }
 
-QString ColorToCode(TColor color) {
+Rgb8 rgb8Of(TColor color) {
     if (color < 0)
         color = systemColor(color & 0xFF);
-    return QStringLiteral("%1%2%3")
-        .arg(redOf(color), 2, 16, QLatin1Char('0'))
-        .arg(greenOf(color), 2, 16, QLatin1Char('0'))
-        .arg(blueOf(color), 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return {static_cast<std::uint8_t>(redOf(color)), static_cast<std::uint8_t>(greenOf(color)),
+            static_cast<std::uint8_t>(blueOf(color))};
+}
+
+TColor colorOf(Rgb8 rgb) {
+    return rgbColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QString ColorToCode(TColor color) {
+    return hexCode(rgb8Of(color));
 }
 
 QString CompleteCode(const QString& text) {
-    const QStringView digits = withoutHashSign(text);
-    if (!hexCodeBytes(digits))
+    if (!rgbFromHex(text))
         return QString();
-    return digits.toString();
+    return withoutHashSign(text).toString();
 }
 
 std::optional<TColor> TypedCellColor(const QString& text) {

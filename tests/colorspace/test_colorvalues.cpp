@@ -1,4 +1,4 @@
-#include "color/ColorValues.h"
+#include "colorspace/ColorValues.h"
 #include "support/Error.h"
 
 #include <QTest>

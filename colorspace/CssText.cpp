@@ -1,6 +1,8 @@
-#include "exchange/CopyAsText.h"
+#include "colorspace/CssText.h"
 
-#include "exchange/ColorSpaces.h"
+#include "colorspace/HexCode.h"
+#include "colorspace/Oklab.h"
+#include "colorspace/OtherModels.h"
 
 #include <cmath>
 
@@ -30,30 +32,30 @@ QString hueNumber(double degrees, int decimals) {
 
 } // namespace
 
-QString cssHexText(Rgb rgb) {
-    return hexOfRgb(rgb);
+QString cssHexText(Rgb8 rgb) {
+    return cssHex(rgb);
 }
 
-QString cssRgbText(Rgb rgb) {
+QString cssRgbText(Rgb8 rgb) {
     return QStringLiteral("rgb(%1 %2 %3)").arg(rgb.red).arg(rgb.green).arg(rgb.blue);
 }
 
-QString cssHslText(Rgb rgb) {
+QString cssHslText(Rgb8 rgb) {
     const Hsl hsl = hslOf(rgb);
     return QStringLiteral("hsl(%1 %2% %3%)")
         .arg(hueNumber(hsl.hue, 1), shortNumber(hsl.saturation * 100, 1),
              shortNumber(hsl.lightness * 100, 1));
 }
 
-QString cssOklchText(Rgb rgb) {
-    const Oklch oklch = oklchOf(rgb);
+QString cssOklchText(Rgb8 rgb) {
+    const Oklch oklch = toOklch(rgb);
     const QString chroma = shortNumber(oklch.chroma, 4);
     const QString hue =
         chroma == QLatin1String("0") ? QStringLiteral("0") : hueNumber(oklch.hue, 2);
     return QStringLiteral("oklch(%1 %2 %3)").arg(shortNumber(oklch.lightness, 4), chroma, hue);
 }
 
-QStringList cssTexts(Rgb rgb) {
+QStringList cssTexts(Rgb8 rgb) {
     return {cssHexText(rgb), cssRgbText(rgb), cssHslText(rgb), cssOklchText(rgb)};
 }
 

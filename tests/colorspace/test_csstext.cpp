@@ -1,23 +1,29 @@
-#include "ExchangeFixtures.h"
-#include "exchange/CopyAsText.h"
+#include "colorspace/CssText.h"
 
 #include <QTest>
 
 using namespace huevane;
 
-Q_DECLARE_METATYPE(huevane::Rgb)
+Q_DECLARE_METATYPE(huevane::Rgb8)
+
+namespace {
+huevane::Rgb8 rgbOf(quint32 code) {
+    return {static_cast<std::uint8_t>(code >> 16), static_cast<std::uint8_t>(code >> 8),
+            static_cast<std::uint8_t>(code)};
+}
+} // namespace
 
 // Expected texts: hex and rgb are the bytes; hsl by hand from the CSS Color 4
 // definition; oklch of red, lime, blue, white, black and gray as published for
 // those colors, the other two worked out separately (a short Python script with
 // the published Oklab matrices, which reproduces the published values of red,
 // lime and blue).
-class TestCopyAsText : public QObject {
+class TestCssText : public QObject {
     Q_OBJECT
 
 private slots:
     void texts_data() {
-        QTest::addColumn<Rgb>("rgb");
+        QTest::addColumn<Rgb8>("rgb");
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("rgbText");
         QTest::addColumn<QString>("hsl");
@@ -58,7 +64,7 @@ private slots:
                                       << "oklch(0.6565 0.2349 13.34)";
     }
     void texts() {
-        QFETCH(Rgb, rgb);
+        QFETCH(Rgb8, rgb);
         QFETCH(QString, hex);
         QFETCH(QString, rgbText);
         QFETCH(QString, hsl);
@@ -70,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCopyAsText)
-#include "test_copyastext.moc"
+QTEST_GUILESS_MAIN(TestCssText)
+#include "test_csstext.moc"

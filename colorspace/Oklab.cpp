@@ -1,4 +1,4 @@
-#include "accessibility/Oklab.h"
+#include "colorspace/Oklab.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,6 @@
 namespace huevane {
 
 namespace {
-constexpr double gamutSlack = 1e-7;
 constexpr int chromaSteps = 40; // halvings: far finer than one byte step
 // Chroma below this is rounding noise of a gray (white itself comes out near 4e-8).
 constexpr double grayChroma = 1e-6;
@@ -55,9 +54,15 @@ Oklch toOklch(Rgb8 color) {
     return oklabToOklch(linearToOklab(toLinear(color)));
 }
 
-bool inSrgbGamut(const LinearRgb& c) {
-    const auto inside = [](double v) { return v >= -gamutSlack && v <= 1.0 + gamutSlack; };
-    return inside(c.red) && inside(c.green) && inside(c.blue);
+Oklab toOklab(Rgb8 color) {
+    return linearToOklab(toLinear(color));
+}
+
+double oklabDistance(const Oklab& first, const Oklab& second) {
+    const double dl = first.lightness - second.lightness;
+    const double da = first.a - second.a;
+    const double db = first.b - second.b;
+    return std::sqrt(dl * dl + da * da + db * db);
 }
 
 Oklch fitToSrgb(const Oklch& color) {
@@ -88,6 +93,52 @@ Rgb8 oklchToRgb8(const Oklch& color) {
         return toRgb8({linear, linear, linear});
     }
     return toRgb8(oklabToLinear(oklchToOklab(fitted)));
+}
+
+LinearRgb gamutMapToSrgb(const Oklch& color) {
+    constexpr double justNoticeable = 0.02;
+    constexpr double chromaPrecision = 0.0001;
+    if (color.lightness >= 1.0)
+        return {1.0, 1.0, 1.0};
+    if (color.lightness <= 0.0)
+        return {0.0, 0.0, 0.0};
+    const auto linearOf = [](const Oklch& c) { return oklabToLinear(oklchToOklab(c)); };
+    const LinearRgb origin = linearOf(color);
+    if (inSrgbGamut(origin))
+        return clipToSrgb(origin);
+    const auto clippedDistance = [](const Oklch& c, const LinearRgb& linear, LinearRgb& clip) {
+        clip = clipToSrgb(linear);
+        return oklabDistance(linearToOklab(clip), oklchToOklab(c));
+    };
+    LinearRgb clipped;
+    if (clippedDistance(color, origin, clipped) < justNoticeable)
+        return clipped;
+    Oklch current = color;
+    double low = 0.0;
+    double high = std::max(color.chroma, 0.0);
+    bool lowInGamut = true;
+    while (high - low > chromaPrecision) {
+        current.chroma = (low + high) / 2;
+        const LinearRgb linear = linearOf(current);
+        if (lowInGamut && inSrgbGamut(linear)) {
+            low = current.chroma;
+            continue;
+        }
+        const double distance = clippedDistance(current, linear, clipped);
+        if (distance < justNoticeable) {
+            if (justNoticeable - distance < chromaPrecision)
+                return clipped;
+            lowInGamut = false;
+            low = current.chroma;
+        } else {
+            high = current.chroma;
+        }
+    }
+    return clipToSrgb(linearOf(current));
+}
+
+Rgb8 gamutMapToRgb8(const Oklch& color) {
+    return toRgb8(gamutMapToSrgb(color));
 }
 
 } // namespace huevane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colorspace/Rgb.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -29,6 +31,10 @@ constexpr int blueOf(TColor c) {
 
 // The explicit color that the system color table gives an element index.
 TColor systemColor(int index);
+
+// The bytes of a color; system colors are resolved.
+Rgb8 rgb8Of(TColor color);
+TColor colorOf(Rgb8 rgb);
 
 // The six-character code RRGGBB, upper-case digits; system colors are resolved.
 QString ColorToCode(TColor color);

@@ -1,0 +1,47 @@
+#include "colorspace/OtherModels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace huevane {
+
+double degreesInCircle(double degrees) {
+    double result = std::fmod(degrees, 360.0);
+    if (result < 0)
+        result += 360.0;
+    return result;
+}
+
+Hsl hslOf(Rgb8 rgb) {
+    const double r = rgb.red / 255.0;
+    const double g = rgb.green / 255.0;
+    const double b = rgb.blue / 255.0;
+    const double high = std::max({r, g, b});
+    const double low = std::min({r, g, b});
+    const double delta = high - low;
+    Hsl hsl;
+    hsl.lightness = (high + low) / 2;
+    if (delta == 0)
+        return hsl;
+    hsl.saturation = delta / (1 - std::abs(2 * hsl.lightness - 1));
+    double sector = 0;
+    if (high == r)
+        sector = (g - b) / delta;
+    else if (high == g)
+        sector = (b - r) / delta + 2;
+    else
+        sector = (r - g) / delta + 4;
+    hsl.hue = degreesInCircle(sector * 60);
+    return hsl;
+}
+
+Rgb8 rgbFromCmyk(double cyan, double magenta, double yellow, double black) {
+    const auto channel = [black](double ink) { return 1.0 - std::min(1.0, ink + black); };
+    return rgb8FromUnit(channel(cyan), channel(magenta), channel(yellow));
+}
+
+Rgb8 rgbFromGray(double level) {
+    return rgb8FromUnit(level, level, level);
+}
+
+} // namespace huevane
