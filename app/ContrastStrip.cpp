@@ -39,8 +39,8 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
     const ContrastWords english;
     for (int i = 0; i < contrastPairCount; ++i) {
         const QString number = QString::number(i + 1);
-        m_pairNames[i] = captionHolder(QStringLiteral("ContrastPair") + number,
-                                       QLatin1String(contrastPairs[i].label), this);
+        m_pairNames[i] = captionHolder(QLatin1String(rolePairs[i].captionKey),
+                                       QLatin1String(rolePairs[i].label), this);
         auto* cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("ContrastCell") + number);
         cell->setTextFormat(Qt::RichText);

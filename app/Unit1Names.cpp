@@ -8,6 +8,7 @@
 #include "color/GammaPanel.h"
 #include "pages/Browser.h"
 #include "pages/PageArea.h"
+#include "scheme/PreviewRoles.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,17 +34,8 @@ constexpr HolderDesign holders[] = {
     {"ExchangeHint1", "Exchange colors"},
     {"EmbeddedWB1Hint", "Color wheel"},
     {"EmbeddedWB2Hint", "Web page preview"},
-    // The palette grid's columns in palette column order.
+    // The palette grid's name column; the role columns are named by the role table.
     {"PaletteColumn0", "Palette name"},
-    {"PaletteColumn1", "Page background"},
-    {"PaletteColumn2", "Table header background"},
-    {"PaletteColumn3", "Navigation background"},
-    {"PaletteColumn4", "Body background"},
-    {"PaletteColumn5", "Page header text"},
-    {"PaletteColumn6", "Table header text"},
-    {"PaletteColumn7", "Link text"},
-    {"PaletteColumn8", "Body caption text"},
-    {"PaletteColumn9", "Body text"},
 };
 
 constexpr int paletteColumns = 10;
@@ -59,6 +51,10 @@ void TForm1::createNameHolders() {
     for (const HolderDesign& holder : holders) {
         auto* action = new QAction(QString::fromUtf8(holder.caption), this);
         action->setObjectName(QLatin1String(holder.name));
+    }
+    for (const PreviewRole& role : previewRoles) {
+        auto* action = new QAction(QString::fromUtf8(role.humanName), this);
+        action->setObjectName(QLatin1String(role.captionKey));
     }
     nameControls();
 }
@@ -76,10 +72,17 @@ void TForm1::nameControls() {
     // Each grid is called what its label says.
     StringAlignGrid1->setAccessibleName(RxLabel2->text());
     StringAlignGrid2->setAccessibleName(RxLabel1->text());
-    QStringList roles;
-    for (int column = 0; column < paletteColumns; ++column)
-        roles << caption(QStringLiteral("PaletteColumn") + QString::number(column));
-    StringAlignGrid2->setColumnToolTips(roles);
+    // Every place that names a role (palette tooltips, exports, import messages)
+    // takes the names of the interface's language.
+    std::array<QString, roleCount> roleNames;
+    for (int i = 0; i < roleCount; ++i)
+        roleNames[i] = caption(QLatin1String(previewRoles[i].captionKey));
+    setRoleHumanNames(roleNames);
+    QStringList columns(paletteColumns);
+    columns[0] = caption(QStringLiteral("PaletteColumn0"));
+    for (int i = 0; i < roleCount; ++i)
+        columns[previewRoles[i].paletteColumn] = roleNames[i];
+    StringAlignGrid2->setColumnToolTips(columns);
     fitPaletteTitleStrip();
 }
 

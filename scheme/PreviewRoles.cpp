@@ -3,16 +3,60 @@
 namespace huevane {
 
 const std::array<PreviewRole, roleCount> previewRoles = {{
-    {"BODY0", "FFD940", 1},
-    {"HEADER0", "000000", 5},
-    {"TABLEHEADER0", "E54C00", 2},
-    {"TABLELINK0", "FFBE82", 3},
-    {"TABLEBODY0", "FFFFFF", 4},
-    {"TABLEHEADERTEXT0", "FFFFFF", 6},
-    {"LINKTEXT0", "B33300", 7},
-    {"TABLEBODYCAPTION0", "B33300", 8},
-    {"TABLEBODYTEXT0", "000000", 9},
+    {"BODY0", "FFD940", 1, "PaletteColumn1", "Page background"},
+    {"HEADER0", "000000", 5, "PaletteColumn5", "Page header text"},
+    {"TABLEHEADER0", "E54C00", 2, "PaletteColumn2", "Table header background"},
+    {"TABLELINK0", "FFBE82", 3, "PaletteColumn3", "Navigation background"},
+    {"TABLEBODY0", "FFFFFF", 4, "PaletteColumn4", "Table body background"},
+    {"TABLEHEADERTEXT0", "FFFFFF", 6, "PaletteColumn6", "Table header text"},
+    {"LINKTEXT0", "B33300", 7, "PaletteColumn7", "Link text"},
+    {"TABLEBODYCAPTION0", "B33300", 8, "PaletteColumn8", "Body caption text"},
+    {"TABLEBODYTEXT0", "000000", 9, "PaletteColumn9", "Body text"},
 }};
+
+const std::array<RolePair, rolePairCount> rolePairs = {{
+    {"Header", "ContrastPair1", "HEADER0", "BODY0"},
+    {"Table header", "ContrastPair2", "TABLEHEADERTEXT0", "TABLEHEADER0"},
+    {"Links", "ContrastPair3", "LINKTEXT0", "TABLELINK0"},
+    {"Caption", "ContrastPair4", "TABLEBODYCAPTION0", "TABLEBODY0"},
+    {"Body text", "ContrastPair5", "TABLEBODYTEXT0", "TABLEBODY0"},
+}};
+
+namespace {
+std::array<QString, roleCount> englishNames() {
+    std::array<QString, roleCount> names;
+    for (int i = 0; i < roleCount; ++i)
+        names[i] = QString::fromLatin1(previewRoles[i].humanName);
+    return names;
+}
+
+std::array<QString, roleCount>& currentNames() {
+    static std::array<QString, roleCount> names = englishNames();
+    return names;
+}
+} // namespace
+
+int roleIndex(QAnyStringView key) {
+    for (int i = 0; i < roleCount; ++i)
+        if (QAnyStringView::compare(key, QLatin1String(previewRoles[i].name)) == 0)
+            return i;
+    return -1;
+}
+
+int roleOfPaletteColumn(int column) {
+    for (int i = 0; i < roleCount; ++i)
+        if (previewRoles[i].paletteColumn == column)
+            return i;
+    return -1;
+}
+
+const std::array<QString, roleCount>& roleHumanNames() {
+    return currentNames();
+}
+
+void setRoleHumanNames(const std::array<QString, roleCount>& names) {
+    currentNames() = names;
+}
 
 PreviewScheme PreviewScheme::defaults() {
     PreviewScheme scheme;

@@ -24,19 +24,19 @@ Rgb8 rgbOf(quint32 code) {
 // a repeated name, and color names that repeat or are empty.
 PaletteDocument palettes() {
     return {{{"Autumn",
-              {{"Body background", rgbOf(0x112233)},
+              {{"Page background", rgbOf(0x112233)},
                {"Table header background", rgbOf(0x445566)},
                {"Navigation background", rgbOf(0x778899)}}},
              {"x}body{color:red", {{"a}b{c", rgbOf(0xFF0000)}, {"a}b{c", rgbOf(0x00FF00)}}},
              {"2 colors; --x: 1", {{"", rgbOf(0x0000FF)}, {"$var #{x}", rgbOf(0x123456)}}},
              {QStringLiteral("Осень — тёплая"), {{QStringLiteral("Рыжий"), rgbOf(0xE54C00)}}},
-             {"Autumn", {{"Body background", rgbOf(0xFEDCBA)}}}}};
+             {"Autumn", {{"Page background", rgbOf(0xFEDCBA)}}}}};
 }
 
 NamedPalette scheme() {
     return {"Preview",
-            {{"Body background", rgbOf(0xFFD940)},
-             {"Header text", rgbOf(0x000000)},
+            {{"Page background", rgbOf(0xFFD940)},
+             {"Page header text", rgbOf(0x000000)},
              {"x}body{color:red", rgbOf(0xB33300)}}};
 }
 

@@ -81,7 +81,7 @@ struct Captions {
                  {"PaletteColumn1", "Page background"},
                  {"PaletteColumn2", "Table header background"},
                  {"PaletteColumn3", "Navigation background"},
-                 {"PaletteColumn4", "Body background"},
+                 {"PaletteColumn4", "Table body background"},
                  {"PaletteColumn5", "Page header text"},
                  {"PaletteColumn6", "Table header text"},
                  {"PaletteColumn7", "Link text"},
