@@ -15,8 +15,8 @@
 #include "collections/PaletteCommands.h"
 #include "color/ColorDialog.h"
 #include "color/ColorSourceCommands.h"
-#include "colorspace/ColorValues.h"
 #include "color/GammaPanel.h"
+#include "colorspace/ColorValues.h"
 #include "desktop/FirstExposure.h"
 #include "desktop/FrameWatch.h"
 #include "desktop/PortalColorPicker.h"
@@ -68,6 +68,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createTimers();
     createGridCommands();
     createExchangeCommands();
+    applyBuiltInCaptions();
     connectHandlers();
     connect(new FrameWatch(this), &FrameWatch::frameMayHaveChanged, this,
             &TForm1::placeAgainForFrame);

@@ -171,7 +171,7 @@ private:
     void setVisionMode(VisionMode mode);
     void createTimers();
     // Accessible names and tooltips, and the sizes that follow the captions.
-    void createNameHolders();
+    void applyBuiltInCaptions();
     void nameControls();
     void namePages();
     void fitGridColumns();

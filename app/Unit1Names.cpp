@@ -6,6 +6,7 @@
 #include "collections/ColorGrid.h"
 #include "collections/History.h"
 #include "color/GammaPanel.h"
+#include "language/LanguageFiles.h"
 #include "pages/Browser.h"
 #include "pages/PageArea.h"
 #include "scheme/PreviewRoles.h"
@@ -20,24 +21,6 @@ namespace huevane {
 
 namespace {
 
-struct HolderDesign {
-    const char* name;
-    const char* caption;
-};
-
-constexpr HolderDesign holders[] = {
-    {"SpeedButton1Hint", "Eyedropper: pick a color from the screen"},
-    {"SpeedButton2Hint", "Color dialog: choose a color"},
-    {"JvGammaPanel1Hint", "Color spectrum"},
-    {"ForegroundHint1", "Foreground Color"},
-    {"BackgroundHint1", "Background Color"},
-    {"ExchangeHint1", "Exchange colors"},
-    {"EmbeddedWB1Hint", "Color wheel"},
-    {"EmbeddedWB2Hint", "Web page preview"},
-    // The palette grid's name column; the role columns are named by the role table.
-    {"PaletteColumn0", "Palette name"},
-};
-
 constexpr int paletteColumns = 10;
 
 void nameWithTip(QWidget* control, const QString& text) {
@@ -47,14 +30,17 @@ void nameWithTip(QWidget* control, const QString& text) {
 
 } // namespace
 
-void TForm1::createNameHolders() {
-    for (const HolderDesign& holder : holders) {
-        auto* action = new QAction(QString::fromUtf8(holder.caption), this);
-        action->setObjectName(QLatin1String(holder.name));
-    }
-    for (const PreviewRole& role : previewRoles) {
-        auto* action = new QAction(QString::fromUtf8(role.humanName), this);
-        action->setObjectName(QLatin1String(role.captionKey));
+// Every control the language table names takes its built-in caption from the
+// table; a name that no control carries gets a hidden holder, which the language
+// files reach like any caption (tooltips, messages, role names).
+void TForm1::applyBuiltInCaptions() {
+    for (const LanguageRow& row : languageRows) {
+        if (!row.control)
+            continue;
+        const QString name = QLatin1String(row.control);
+        if (!findChild<QAction*>(name) && !findChild<QLabel*>(name))
+            (new QAction(this))->setObjectName(name);
+        setCaption(name, QString::fromUtf8(row.english));
     }
     nameControls();
 }

@@ -1,17 +1,19 @@
 #include "scheme/PreviewRoles.h"
 
+#include "language/LanguageFiles.h"
+
 namespace huevane {
 
 const std::array<PreviewRole, roleCount> previewRoles = {{
-    {"BODY0", "FFD940", 1, "PaletteColumn1", "Page background"},
-    {"HEADER0", "000000", 5, "PaletteColumn5", "Page header text"},
-    {"TABLEHEADER0", "E54C00", 2, "PaletteColumn2", "Table header background"},
-    {"TABLELINK0", "FFBE82", 3, "PaletteColumn3", "Navigation background"},
-    {"TABLEBODY0", "FFFFFF", 4, "PaletteColumn4", "Table body background"},
-    {"TABLEHEADERTEXT0", "FFFFFF", 6, "PaletteColumn6", "Table header text"},
-    {"LINKTEXT0", "B33300", 7, "PaletteColumn7", "Link text"},
-    {"TABLEBODYCAPTION0", "B33300", 8, "PaletteColumn8", "Body caption text"},
-    {"TABLEBODYTEXT0", "000000", 9, "PaletteColumn9", "Body text"},
+    {"BODY0", "FFD940", 1, "PaletteColumn1"},
+    {"HEADER0", "000000", 5, "PaletteColumn5"},
+    {"TABLEHEADER0", "E54C00", 2, "PaletteColumn2"},
+    {"TABLELINK0", "FFBE82", 3, "PaletteColumn3"},
+    {"TABLEBODY0", "FFFFFF", 4, "PaletteColumn4"},
+    {"TABLEHEADERTEXT0", "FFFFFF", 6, "PaletteColumn6"},
+    {"LINKTEXT0", "B33300", 7, "PaletteColumn7"},
+    {"TABLEBODYCAPTION0", "B33300", 8, "PaletteColumn8"},
+    {"TABLEBODYTEXT0", "000000", 9, "PaletteColumn9"},
 }};
 
 const std::array<RolePair, rolePairCount> rolePairs = {{
@@ -26,7 +28,7 @@ namespace {
 std::array<QString, roleCount> englishNames() {
     std::array<QString, roleCount> names;
     for (int i = 0; i < roleCount; ++i)
-        names[i] = QString::fromLatin1(previewRoles[i].humanName);
+        names[i] = builtInCaption(QLatin1String(previewRoles[i].captionKey));
     return names;
 }
 

@@ -13,8 +13,7 @@ struct PreviewRole {
     const char* name;        // input name and settings key
     const char* defaultCode; // color of the page template
     int paletteColumn;       // column of a palette row
-    const char* captionKey;  // language file section of its human name
-    const char* humanName;   // its human name when no language file gives one
+    const char* captionKey;  // the caption of its human name in the language table
 };
 
 // The nine roles in their fixed order.
@@ -40,7 +39,8 @@ constexpr int rolePairCount = 5;
 extern const std::array<RolePair, rolePairCount> rolePairs;
 
 // The human name of each role in the interface's language, in role order. The
-// window sets them from its language; until then they are the table's English names.
+// window sets them from its language; until then they are the language table's
+// built-in (English) captions.
 const std::array<QString, roleCount>& roleHumanNames();
 void setRoleHumanNames(const std::array<QString, roleCount>& names);
 

@@ -17,76 +17,13 @@ const QString sampleLanguages = QStringLiteral(HUEVANE_FIXTURES "/../../language
 struct Captions {
     QMap<QString, QString> byName;
 
+    // Every control the language table names, with its built-in caption.
     static Captions builtIn() {
-        return {{{"RxLabel2", "History"},
-                 {"RxLabel1", "Palette"},
-                 {"N1", "EyeDropper"},
-                 {"ColorDialog2", "Color Dialog"},
-                 {"Copycolor1", "Copy color"},
-                 {"Changethiscolor1", "Paste color"},
-                 {"Moveright1", "Move right"},
-                 {"Moveleft1", "Move left"},
-                 {"NewPalette1", "New palette"},
-                 {"Deletepalette1", "Delete palette"},
-                 {"Renamethispa1", "Rename palette"},
-                 {"language1", "Language"},
-                 {"N3", "File"},
-                 {"Save1", "Save html"},
-                 {"Savehtml1", "Save html"},
-                 {"Setpalette1", "Send palette to preview"},
-                 {"Getpalette1", "Send to palette"},
-                 {"CloseWithoutSaving1", "Close without saving"},
-                 {"Export1", "Export"},
-                 {"ExportPalettes1", "Palettes..."},
-                 {"ExportPreview1", "Preview scheme..."},
-                 {"ExportWheel1", "Color wheel scheme..."},
-                 {"ExportSelected1", "Export selected palettes..."},
-                 {"ImportPalettes1", "Import palettes..."},
-                 {"ImportPalettes2", "Import palettes..."},
-                 {"CopyColorAs1", "Copy current color as"},
-                 {"CopyCellAs1", "Copy as"},
-                 {"ImportDone1", "%1 colors imported into %2 palette rows; %3 of them converted "
-                                 "to sRGB"},
-                 {"View1", "View"},
-                 {"ContrastStrip1", "Contrast strip"},
-                 {"Colorvision1", "Color vision"},
-                 {"Visionnormal1", "Normal vision"},
-                 {"Visionprotanopia1", "Protanopia"},
-                 {"Visiondeuteranopia1", "Deuteranopia"},
-                 {"Visiontritanopia1", "Tritanopia"},
-                 {"Visionprotanomaly1", "Protanomaly"},
-                 {"Visiondeuteranomaly1", "Deuteranomaly"},
-                 {"Visiontritanomaly1", "Tritanomaly"},
-                 {"Visionachromatopsia1", "Achromatopsia"},
-                 {"Suggestcolor1", "Make the nearest passing color current"},
-                 {"Applysuggestion1", "Give the role the nearest passing color"},
-                 {"ContrastPair1", "Header"},
-                 {"ContrastPair2", "Table header"},
-                 {"ContrastPair3", "Links"},
-                 {"ContrastPair4", "Caption"},
-                 {"ContrastPair5", "Body text"},
-                 {"Contrastfails1", "fails AA"},
-                 {"Contrastpasses1", "passes"},
-                 {"Contrastnoresult1", "no result"},
-                 {"Contrastfail1", "fail"},
-                 {"SpeedButton1Hint", "Eyedropper: pick a color from the screen"},
-                 {"SpeedButton2Hint", "Color dialog: choose a color"},
-                 {"JvGammaPanel1Hint", "Color spectrum"},
-                 {"ForegroundHint1", "Foreground Color"},
-                 {"BackgroundHint1", "Background Color"},
-                 {"ExchangeHint1", "Exchange colors"},
-                 {"EmbeddedWB1Hint", "Color wheel"},
-                 {"EmbeddedWB2Hint", "Web page preview"},
-                 {"PaletteColumn0", "Palette name"},
-                 {"PaletteColumn1", "Page background"},
-                 {"PaletteColumn2", "Table header background"},
-                 {"PaletteColumn3", "Navigation background"},
-                 {"PaletteColumn4", "Table body background"},
-                 {"PaletteColumn5", "Page header text"},
-                 {"PaletteColumn6", "Table header text"},
-                 {"PaletteColumn7", "Link text"},
-                 {"PaletteColumn8", "Body caption text"},
-                 {"PaletteColumn9", "Body text"}}};
+        Captions captions;
+        for (const LanguageRow& row : languageRows)
+            if (row.control)
+                captions.byName.insert(row.control, QString::fromUtf8(row.english));
+        return captions;
     }
 
     PreviewTexts apply(const QString& path, LanguageRead when) {
