@@ -4,14 +4,6 @@
 
 namespace huevane {
 
-int roleIndex(std::string_view name) {
-    for (int i = 0; i < roleCount; ++i) {
-        if (name == previewRoles[i].name)
-            return i;
-    }
-    return -1;
-}
-
 PreviewScheme previewSchemeOf(const RoleColors& colors) {
     PreviewScheme scheme;
     for (int i = 0; i < roleCount; ++i)

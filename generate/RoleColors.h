@@ -5,15 +5,11 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 namespace huevane {
 
 // A color for each preview role, in the order of the role table (previewRoles).
 using RoleColors = std::array<Rgb8, roleCount>;
-
-// The place of a role in the role table, found by its name; -1 for an unknown name.
-int roleIndex(std::string_view name);
 
 // The codes the main window keeps for the colors, and back; no colors when a code
 // is not a complete six-digit one.

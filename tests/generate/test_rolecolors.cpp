@@ -7,13 +7,6 @@ using namespace huevane;
 class TestRoleColors : public QObject {
     Q_OBJECT
 private slots:
-    void roleIndex() {
-        for (int i = 0; i < roleCount; ++i)
-            QCOMPARE(huevane::roleIndex(previewRoles[i].name), i);
-        QCOMPARE(huevane::roleIndex("BODY"), -1);
-        QCOMPARE(huevane::roleIndex(""), -1);
-    }
-
     void codesBothWays() {
         const PreviewScheme defaults = PreviewScheme::defaults();
         const std::optional<RoleColors> colors = roleColorsOf(defaults);
