@@ -16,8 +16,10 @@ namespace {
 // Below this chroma a color is taken as the gray of its tone.
 constexpr double grayChroma = 1e-4;
 constexpr double toneMargin = 1e-4;
-// The lightness J is searched until the luminance is this close (Y = 1 for white).
+// The lightness J is searched until the luminance is this close, relative to the
+// luminance wanted but never finer than for a luminance of 0.001 (Y = 1 for white).
 constexpr double luminanceTolerance = 1e-9;
+constexpr double smallestLuminanceScale = 1e-3;
 constexpr int lightnessSteps = 40;
 constexpr int boundarySteps = 40;
 
@@ -51,7 +53,7 @@ std::optional<LinearRgb> colorAtLuminance(double hue, double chroma, double y) {
     double previousY = 0;
     for (int step = 0; step < lightnessSteps; ++step) {
         const Xyz xyz = xyzFromCam16(j, chroma, hue);
-        if (std::abs(xyz.y - y) < luminanceTolerance * std::max(y, 1e-3))
+        if (std::abs(xyz.y - y) < luminanceTolerance * std::max(y, smallestLuminanceScale))
             return linearFromXyzD65(xyz);
         if (!std::isfinite(xyz.y))
             return std::nullopt;
