@@ -147,6 +147,24 @@ private slots:
         QCOMPARE(readReducedImage(path).size(), QSize(64, 48));
     }
 
+    // A camera's orientation tag turns the picture, after the reduction for large ones.
+    void orientationTagIsFollowed_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("readSize");
+        QTest::newRow("small") << QSize(40, 20) << QSize(20, 40);
+        QTest::newRow("large") << QSize(600, 300) << QSize(128, 256);
+    }
+    void orientationTagIsFollowed() {
+        QFETCH(QSize, size);
+        QFETCH(QSize, readSize);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("turned.jpg"));
+        QImageWriter writer(path, "jpeg");
+        writer.setTransformation(QImageIOHandler::TransformationRotate90);
+        QVERIFY(writer.write(stripes(size)));
+        QCOMPARE(readReducedImage(path).size(), readSize);
+    }
+
     void missingFileIsRefused() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("none.png"));
