@@ -24,9 +24,11 @@ constexpr int maxKMeansIterations = 10;
 // Weighted sort-means in CIELAB (M. E. Celebi, "Improving the performance of k-means for
 // color quantization", 2011): the distinct colors of the pixels, each weighted by its count,
 // are clustered by k-means starting from the given colors (at most one cluster per distinct
-// color). The distances between cluster centers, sorted, let a color skip every center at
-// least twice as far from its own center as the color is. Stops when no color changes
-// cluster, or after maxKMeansIterations rounds. Clusters left empty are dropped; clusters
+// color). Each color starts in the cluster nearest to it; after that it moves only when the
+// move brings it more than 3 (a CIELAB distance) nearer, as the Material color system's
+// quantizer does. The distances between cluster centers, sorted, let a color skip every
+// center at least twice as far from its own center as the color is. Stops when no color
+// moves, or after maxKMeansIterations rounds. Clusters left empty are dropped; clusters
 // that end on the same 8-bit color are joined.
 PixelClusters refineInLab(std::span<const Rgb8> pixels, std::span<const Rgb8> startingColors);
 
