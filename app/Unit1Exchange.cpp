@@ -113,9 +113,7 @@ void TForm1::createExchangeCommands() {
     connect(import, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));
     connect(importToo, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));
     // In no menu: the message an import ends with.
-    (new QAction(QStringLiteral("%1 colors imported into %2 palette rows; %3 of them converted "
-                                "to sRGB"),
-                 this))
+    (new QAction(QLatin1String(importDoneCaption), this))
         ->setObjectName(QStringLiteral("ImportDone1"));
 }
 
