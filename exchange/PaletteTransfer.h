@@ -11,7 +11,7 @@ namespace huevane {
 // filter that was chosen with it.
 struct ChosenExportFile {
     QString path;
-    PaletteFormat filter = PaletteFormat::GimpPalette;
+    const PaletteFormat* filter = paletteFormats().front();
 };
 
 // The questions "where shall the palettes go?" and "which file shall be
