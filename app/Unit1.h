@@ -14,7 +14,6 @@
 #include "support/FileLocations.h"
 
 #include <QMainWindow>
-#include <QMargins>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -33,6 +32,7 @@ namespace huevane {
 class AppearingLabel;
 class ContrastStrip;
 class ColorAsker;
+class FramePlacement;
 struct ColorSourceCallbacks;
 class GammaPanel;
 class GammaPanelCommand;
@@ -196,14 +196,6 @@ private:
     void putPreviewColors();
     std::vector<Step> shutDownSteps();
 
-    // Puts the client area where the outer bounds asked for come out with the
-    // frame as it is now; again whenever the frame changes while the window
-    // still stands where it was put.
-    void placeClient();
-    void placeAgainForFrame();
-    QMargins frameMargins() const;
-    bool standsWherePlaced() const;
-
     void readSettingsFile();
     void writeSettingsFile();
     void loadHistoryFile();
@@ -308,9 +300,7 @@ private:
     std::unique_ptr<SupportBanner> m_banner;
     std::array<int, 3> m_requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths
     bool m_shownOnce = false;
-    QRect m_wantedBounds;     // outer bounds asked for, frame included
-    QRect m_placedClient;     // where the client area was put for them
-    QMargins m_placedMargins; // the frame they were put with
+    FramePlacement* m_placement = nullptr; // the outer bounds against the window manager's frame
     bool m_sessionStored = false;
     bool m_pagesStarted = false;
     bool m_pagesShown = false;
