@@ -346,27 +346,29 @@ void TForm1::FormKeyPress(QChar key) {
 // ---- Pages -------------------------------------------------------------------
 
 void TForm1::Timer1Timer() {
-    if (!isVisible() || !m_pagesShown)
+    if (!isVisible())
         return;
-    Timer1->stop();
-    // The code box may hold what the user is typing: only a complete code goes
-    // on, so no half-typed color reaches the history or the preview.
-    const QString code = CompleteCode(m_syncTickPages.wheelColor(*EmbeddedWB1));
-    if (!code.isEmpty()) {
-        m_history->AddToHistoryByText(code);
-        m_syncTickPages.putPickColor(*EmbeddedWB2, code);
-    }
-    // A click on the preview colors its role a moment later: the strip reads
-    // the roles on the terms of the sync tick. While hidden it waits.
-    if (m_contrastStrip->isVisibleTo(this))
-        m_contrastStrip->showScheme(m_syncTickPages.previewColors(*EmbeddedWB2).codes);
-    Timer1->start();
+    // Before the pages show, the timer runs on: its next tick tries again.
+    m_pages.run([this] {
+        Timer1->stop();
+        // The code box may hold what the user is typing: only a complete code
+        // goes on, so no half-typed color reaches the history or the preview.
+        const QString code = CompleteCode(m_syncTickPages.wheelColor(*EmbeddedWB1));
+        if (!code.isEmpty()) {
+            m_history->AddToHistoryByText(code);
+            m_syncTickPages.putPickColor(*EmbeddedWB2, code);
+        }
+        // A click on the preview colors its role a moment later: the strip
+        // reads the roles on the terms of the sync tick. While hidden it waits.
+        if (m_contrastStrip->isVisibleTo(this))
+            m_contrastStrip->showScheme(m_syncTickPages.previewColors(*EmbeddedWB2).codes);
+        Timer1->start();
+    });
 }
 
 void TForm1::Timer2Timer() {
     Timer2->stop();
-    if (m_pagesShown)
-        EmbeddedWB1->refresh();
+    m_pages.run([this] { EmbeddedWB1->refresh(); });
 }
 
 void TForm1::Timer4Timer() {
@@ -410,10 +412,10 @@ void TForm1::N1Click() {
 
 void TForm1::ColorDialog2Click() {
     // The dialog opens on the wheel's color: not before the page shows it.
-    if (!m_pagesShown)
-        return;
-    ColorAsker& asker = m_seams.colorAsker ? *m_seams.colorAsker : *ColorDialog1;
-    huevane::ColorDialog2Click(asker, colorSources());
+    m_pages.run([this] {
+        ColorAsker& asker = m_seams.colorAsker ? *m_seams.colorAsker : *ColorDialog1;
+        huevane::ColorDialog2Click(asker, colorSources());
+    });
 }
 
 void TForm1::JvGammaPanel1ChangeColor(TColor foreground, TColor background) {
@@ -430,16 +432,16 @@ ColorSourceCallbacks TForm1::colorSources() {
 
 void TForm1::Save1Click() {
     // The page saved is the one the preview shows.
-    if (!m_pagesShown)
-        return;
-    ExportFileDialog& dialog = m_seams.exportDialog ? *m_seams.exportDialog : *SaveDialog1;
-    saveSchemeAsHtml(
-        dialog,
-        [this] {
-            takePreviewColors();
-            return m_previewScheme;
-        },
-        m_exportTexts);
+    m_pages.run([this] {
+        ExportFileDialog& dialog = m_seams.exportDialog ? *m_seams.exportDialog : *SaveDialog1;
+        saveSchemeAsHtml(
+            dialog,
+            [this] {
+                takePreviewColors();
+                return m_previewScheme;
+            },
+            m_exportTexts);
+    });
 }
 void TForm1::Savehtml1Click() {
     Save1->trigger();

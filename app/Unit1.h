@@ -8,6 +8,7 @@
 #include "language/LanguageFiles.h"
 #include "pages/Browser.h"
 #include "pages/HtmlExport.h"
+#include "pages/PageReadiness.h"
 #include "pages/PageWaits.h"
 #include "pages/PreviewScheme.h"
 #include "pages/SyncTickPages.h"
@@ -109,7 +110,7 @@ public:
 
     // Whether both pages are made and written; until then the commands leave
     // the pages alone.
-    bool pagesShown() const { return m_pagesShown; }
+    bool pagesShown() const { return m_pages.shown(); }
 
     // Handlers.
     // The start-up steps that need no page; the pages follow (startPages).
@@ -303,7 +304,7 @@ private:
     FramePlacement* m_placement = nullptr; // the outer bounds against the window manager's frame
     bool m_sessionStored = false;
     bool m_pagesStarted = false;
-    bool m_pagesShown = false;
+    PageReadiness m_pages;         // whether the pages are shown: page commands go through it
     QStringList m_startUpFailures; // reported once the pages have started
     OneAtATime m_closing;
 };
