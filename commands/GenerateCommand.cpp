@@ -184,7 +184,7 @@ int runGenerate(const QStringList& arguments, CommandStreams& streams) {
         return exitDone;
     }
     try {
-        WriteFileOrThrow(options.file, bytes);
+        writeFileOrThrow(options.file, bytes);
     } catch (const Error& error) {
         tellLine(streams, error.message());
         return exitRefused;
