@@ -5,6 +5,7 @@
 #include "collections/CopyAsMenu.h"
 #include "collections/History.h"
 #include "collections/PaletteCommands.h"
+#include "exchange/ImportMessage.h"
 #include "pages/PageBridge.h"
 #include "support/ErrorReport.h"
 
@@ -112,9 +113,10 @@ void TForm1::createExchangeCommands() {
             }));
     connect(import, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));
     connect(importToo, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));
-    // In no menu: the message an import ends with.
-    (new QAction(QLatin1String(importDoneCaption), this))
-        ->setObjectName(QStringLiteral("ImportDone1"));
+    // In no menu: the captions of the message an import ends with.
+    for (const ImportCaption& importCaption : importCaptions())
+        (new QAction(QString::fromUtf8(importCaption.english), this))
+            ->setObjectName(QLatin1String(importCaption.name));
 }
 
 void TForm1::exportToFile(const QAction* item, ExportShape shape,
@@ -130,7 +132,7 @@ void TForm1::ImportPalettes1Click() {
     if (!imported)
         return;
     m_palette->appendRows(gridRowsFromDocument(imported->document));
-    m_seams.inform(importSummary(caption(QStringLiteral("ImportDone1")), *imported));
+    m_seams.inform(importMessage(*imported, [this](const QString& name) { return caption(name); }));
 }
 
 } // namespace huevane

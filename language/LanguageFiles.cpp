@@ -36,7 +36,8 @@ const std::array<LanguageRow, languageRowCount> languageRows = {{
     {"CloseWithoutSaving1", "Caption", "CloseWithoutSaving1", "CloseWithoutSaving1", 0, true},
     // Palette files and colors as CSS texts. The palette menu's import item
     // reads the File menu's key, as Savehtml1 does; ImportDone1 is the message
-    // an import ends with (%1 colors, %2 rows, %3 converted).
+    // an import ends with ("%1 imported into %2"), and the rest are its parts,
+    // each with its plural forms apart by "|".
     {"Export1", "Caption", "Export1", "Export1", 0, true},
     {"ExportPalettes1", "Caption", "ExportPalettes1", "ExportPalettes1", 0, true},
     {"ExportPreview1", "Caption", "ExportPreview1", "ExportPreview1", 0, true},
@@ -47,6 +48,13 @@ const std::array<LanguageRow, languageRowCount> languageRows = {{
     {"CopyColorAs1", "Caption", "CopyColorAs1", "CopyColorAs1", 0, true},
     {"CopyCellAs1", "Caption", "CopyCellAs1", "CopyCellAs1", 0, true},
     {"ImportDone1", "Caption", "ImportDone1", "ImportDone1", 0, true},
+    {"ImportColors1", "Caption", "ImportColors1", "ImportColors1", 0, true},
+    {"ImportRows1", "Caption", "ImportRows1", "ImportRows1", 0, true},
+    {"ImportConverted1", "Caption", "ImportConverted1", "ImportConverted1", 0, true},
+    {"ImportAlpha1", "Caption", "ImportAlpha1", "ImportAlpha1", 0, true},
+    {"ImportOtherTypes1", "Caption", "ImportOtherTypes1", "ImportOtherTypes1", 0, true},
+    {"ImportUnresolved1", "Caption", "ImportUnresolved1", "ImportUnresolved1", 0, true},
+    {"ImportUnknownBlocks1", "Caption", "ImportUnknownBlocks1", "ImportUnknownBlocks1", 0, true},
     // The contrast strip, its fixes and the color-vision menu.
     {"View1", "Caption", "View1", "View1", 0, true},
     {"ContrastStrip1", "Caption", "ContrastStrip1", "ContrastStrip1", 0, true},

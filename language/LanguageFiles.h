@@ -26,7 +26,7 @@ struct LanguageRow {
     bool readAtSwitch;          // every row is read at start-up
 };
 
-constexpr int languageRowCount = 73;
+constexpr int languageRowCount = 80;
 
 // The rows in the order they are read. The "Save html" item of the preview's
 // menu (Savehtml1) reads the key of the File menu's item (Save1), with the
