@@ -404,7 +404,7 @@ void TForm1::Timer1Timer() {
     Timer1->stop();
     // The code box may hold what the user is typing: only a complete code goes
     // on, so no half-typed color reaches the history or the preview.
-    const QString code = CompleteCode(m_syncTickPages.wheelColor(*EmbeddedWB1));
+    const QString code = completeCode(m_syncTickPages.wheelColor(*EmbeddedWB1));
     if (!code.isEmpty()) {
         m_history->AddToHistoryByText(code);
         m_syncTickPages.putPickColor(*EmbeddedWB2, code);

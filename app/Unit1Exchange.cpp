@@ -104,7 +104,7 @@ void TForm1::createExchangeCommands() {
                 if (!m_pagesShown)
                     return;
                 exportToFile(wheel, ExportShape::Scheme, [this] {
-                    return PaletteDocument{{paletteFromCodes(GetWheelScheme(*EmbeddedWB1),
+                    return PaletteDocument{{paletteFromCodes(getWheelScheme(*EmbeddedWB1),
                                                              QStringLiteral("Color wheel"))}};
                 });
             }));
