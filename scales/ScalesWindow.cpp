@@ -261,7 +261,7 @@ void ScalesWindow::exportScales() {
     if (!chosen)
         return;
     const ExportTarget target = scaleExportTarget(chosen->path, *chosen->filter);
-    WriteFileOrThrow(target.path,
+    writeFileOrThrow(target.path,
                      exportBytes(*target.format, shownScales(), ExportShape::Palettes));
 }
 
