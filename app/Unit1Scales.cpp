@@ -17,6 +17,7 @@
 namespace huevane {
 
 void TForm1::createScales() {
+    View1->addSeparator();
     Scales1 = View1->addAction(QString());
     Scales1->setObjectName(QStringLiteral("Scales1"));
     // Beside the eyedropper and the color dialog, the other color sources.

@@ -62,6 +62,9 @@ ScalesWindow::ScalesWindow(ScalesWindowHooks hooks, QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The Tab key goes from the export straight to the steps; the area
+    // scrolls to the step that takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* rowsBox = new QWidget(scroll);
     m_rowsLayout = new QVBoxLayout(rowsBox);
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);

@@ -166,6 +166,23 @@ private slots:
         QCOMPARE(historyCodes(*form).value(0), code);
     }
 
+    // From the name box the Tab key reaches the preview's box, the export and
+    // then the steps in order, and Space on a step makes it current.
+    void keyboardReachesTheSteps() {
+        action(*form, "Scales1").trigger();
+        ScalesWindow& window = scalesWindow(*form);
+        part<QLineEdit>(window, "ScaleNameBox")->setFocus();
+        const QList<QWidget*> chain = {part<QCheckBox>(window, "ScalesOfPreviewBox"),
+                                       part<QPushButton>(window, "ScalesExportButton"),
+                                       window.rows()[0][0], window.rows()[0][1]};
+        for (QWidget* next : chain) {
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(window.focusWidget(), next);
+        }
+        QTest::keyClick(window.focusWidget(), Qt::Key_Space);
+        QCOMPARE(GetWheelColor(wheelPage(*form)), window.rows()[0][1]->code());
+    }
+
     // On the sync tick the swatches follow the current color, whatever made it
     // current; a code still being typed changes nothing, and a hidden window
     // takes the color when it opens again.
