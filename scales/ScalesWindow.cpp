@@ -87,7 +87,6 @@ ScalesWindow::ScalesWindow(ScalesWindowHooks hooks, QWidget* parent)
     connect(m_export, &QPushButton::clicked, this, guarded([this] { exportScales(); }));
     resize(startSize);
     retranslate();
-    render();
 }
 
 QString ScalesWindow::caption(const char* name) const {
@@ -104,7 +103,8 @@ void ScalesWindow::retranslate() {
     for (const Row& row : m_rows)
         for (ScaleSwatch* swatch : row.swatches)
             swatch->setToolTip(hint);
-    // The row titles name the kinds and the roles in the new language.
+    // The row titles name the kinds and the roles in the new language; the
+    // first call makes the rows.
     render();
 }
 
