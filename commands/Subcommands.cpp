@@ -2,6 +2,7 @@
 
 #include "commands/ConvertCommand.h"
 #include "commands/GenerateCommand.h"
+#include "commands/ScaleCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +16,7 @@ namespace {
 constexpr const Subcommand* commandTable[] = {
     &convertCommand,
     &generateCommand,
+    &scaleCommand,
 };
 
 QString usageOf(const Subcommand& command) {
