@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colorspace/HexCode.h"
 #include "accessibility/WcagContrast.h"
+#include "colorspace/HexCode.h"
 
 namespace huevane {
 

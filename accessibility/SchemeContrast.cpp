@@ -7,13 +7,19 @@
 
 namespace huevane {
 
-const std::array<ContrastPair, contrastPairCount> contrastPairs = {{
-    {"Header", "HEADER0", 1, "BODY0", 0},
-    {"Table header", "TABLEHEADERTEXT0", 5, "TABLEHEADER0", 2},
-    {"Links", "LINKTEXT0", 6, "TABLELINK0", 3},
-    {"Caption", "TABLEBODYCAPTION0", 7, "TABLEBODY0", 4},
-    {"Body text", "TABLEBODYTEXT0", 8, "TABLEBODY0", 4},
-}};
+namespace {
+std::array<ContrastPair, contrastPairCount> pairsOfRoleTable() {
+    std::array<ContrastPair, contrastPairCount> pairs{};
+    for (int i = 0; i < contrastPairCount; ++i) {
+        const RolePair& pair = rolePairs[i];
+        pairs[i] = {pair.label, pair.textRole, roleIndex(pair.textRole), pair.backgroundRole,
+                    roleIndex(pair.backgroundRole)};
+    }
+    return pairs;
+}
+} // namespace
+
+const std::array<ContrastPair, contrastPairCount> contrastPairs = pairsOfRoleTable();
 
 std::array<PairContrast, contrastPairCount> schemeContrasts(const SchemeCodes& codes) {
     std::array<PairContrast, contrastPairCount> results;

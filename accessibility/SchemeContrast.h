@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessibility/WcagContrast.h"
+#include "scheme/PreviewRoles.h"
 
 #include <QString>
 #include <array>
@@ -8,23 +9,23 @@
 
 namespace huevane {
 
-// The preview's role codes in role order, as PreviewScheme::codes holds them. The pairs
-// name their roles by index into this order; this library stays below the pages folder.
-constexpr int schemeRoleCount = 9;
+// The preview's role codes in role order, as PreviewScheme::codes holds them.
+constexpr int schemeRoleCount = roleCount;
 using SchemeCodes = std::array<QString, schemeRoleCount>;
 
-// A text role read on a background role of the preview page.
+// A text role read on a background role of the preview page: a pair of the role
+// table with the places of its two roles in the role order.
 struct ContrastPair {
     const char* label;          // short name shown and spoken
-    const char* textRole;       // role name, as in the preview role table
+    const char* textRole;       // role key, as in the role table
     int textIndex;              // its place in the role order
-    const char* backgroundRole; // role name, as in the preview role table
+    const char* backgroundRole; // role key, as in the role table
     int backgroundIndex;        // its place in the role order
 };
 
-constexpr int contrastPairCount = 5;
+constexpr int contrastPairCount = rolePairCount;
 
-// The five text-on-background pairs of the preview page.
+// The five text-on-background pairs of the preview page, in the role table's order.
 extern const std::array<ContrastPair, contrastPairCount> contrastPairs;
 
 // The contrast of one pair; no ratio when either role holds no six-digit code.

@@ -1,5 +1,7 @@
 #include "app/ContrastStrip.h"
 
+#include "language/LanguageFiles.h"
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
@@ -13,8 +15,9 @@ namespace {
 // the width of the window at its first start.
 constexpr int cellPadding = 2;
 
-QAction* captionHolder(const QString& name, const QString& caption, QObject* parent) {
-    auto* action = new QAction(caption, parent);
+// A hidden holder of a caption of the language table, which language files reach.
+QAction* captionHolder(const QString& name, QObject* parent) {
+    auto* action = new QAction(builtInCaption(name), parent);
     action->setObjectName(name);
     return action;
 }
@@ -36,11 +39,9 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(cellPadding, 0, 0, 0);
     layout->setSpacing(cellPadding);
-    const ContrastWords english;
     for (int i = 0; i < contrastPairCount; ++i) {
         const QString number = QString::number(i + 1);
-        m_pairNames[i] = captionHolder(QStringLiteral("ContrastPair") + number,
-                                       QLatin1String(contrastPairs[i].label), this);
+        m_pairNames[i] = captionHolder(QLatin1String(rolePairs[i].captionKey), this);
         auto* cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("ContrastCell") + number);
         cell->setTextFormat(Qt::RichText);
@@ -54,10 +55,10 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
         m_cells[i] = cell;
     }
     layout->addStretch(1);
-    m_fails = captionHolder(QStringLiteral("Contrastfails1"), english.fails, this);
-    m_passes = captionHolder(QStringLiteral("Contrastpasses1"), english.passes, this);
-    m_noResult = captionHolder(QStringLiteral("Contrastnoresult1"), english.noResult, this);
-    m_fail = captionHolder(QStringLiteral("Contrastfail1"), english.fail, this);
+    m_fails = captionHolder(QStringLiteral("Contrastfails1"), this);
+    m_passes = captionHolder(QStringLiteral("Contrastpasses1"), this);
+    m_noResult = captionHolder(QStringLiteral("Contrastnoresult1"), this);
+    m_fail = captionHolder(QStringLiteral("Contrastfail1"), this);
     for (QAction* holder : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
         connect(holder, &QAction::changed, this, &ContrastStrip::render);
     // At most one line of text high.

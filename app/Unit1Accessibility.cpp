@@ -22,28 +22,27 @@ void TForm1::createAccessibility(QWidget* central) {
     m_contrastStrip = new ContrastStrip(central);
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    Suggestcolor1 = PopupMenu4->addAction(QStringLiteral("Make the nearest passing color current"));
+    Suggestcolor1 = PopupMenu4->addAction(QString());
     Suggestcolor1->setObjectName(QStringLiteral("Suggestcolor1"));
-    Applysuggestion1 =
-        PopupMenu4->addAction(QStringLiteral("Give the role the nearest passing color"));
+    Applysuggestion1 = PopupMenu4->addAction(QString());
     Applysuggestion1->setObjectName(QStringLiteral("Applysuggestion1"));
 }
 
 // "View": the strip shown or hidden, and how the pages show their colors.
 void TForm1::createViewMenu() {
-    View1 = menuBar()->addMenu(QStringLiteral("View"));
+    View1 = menuBar()->addMenu(QString());
     View1->setObjectName(QStringLiteral("View1"));
     View1->menuAction()->setObjectName(QStringLiteral("View1"));
-    ContrastStrip1 = View1->addAction(QStringLiteral("Contrast strip"));
+    ContrastStrip1 = View1->addAction(QString());
     ContrastStrip1->setObjectName(QStringLiteral("ContrastStrip1"));
     ContrastStrip1->setCheckable(true);
     ContrastStrip1->setChecked(true);
-    Colorvision1 = View1->addMenu(QStringLiteral("Color vision"));
+    Colorvision1 = View1->addMenu(QString());
     Colorvision1->setObjectName(QStringLiteral("Colorvision1"));
     Colorvision1->menuAction()->setObjectName(QStringLiteral("Colorvision1"));
     m_visionGroup = new QActionGroup(Colorvision1);
     for (const VisionModeInfo& info : visionModes) {
-        QAction* item = Colorvision1->addAction(QLatin1String(info.label));
+        QAction* item = Colorvision1->addAction(QString());
         item->setObjectName(visionActionName(info.mode));
         item->setCheckable(true);
         item->setData(static_cast<int>(info.mode));
@@ -82,7 +81,7 @@ void TForm1::setVisionMode(VisionMode mode) {
     // Pages made later take the mode when they are made.
     for (Browser* page : {EmbeddedWB1, EmbeddedWB2})
         if (page)
-            SetPageDecoration(*page, filter.markup, filter.styleSheet);
+            setPageDecoration(*page, filter.markup, filter.styleSheet);
 }
 
 void TForm1::ContrastStripPairClick(int pair, const QPoint& globalPos) {

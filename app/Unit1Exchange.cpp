@@ -17,8 +17,8 @@ namespace huevane {
 
 namespace {
 
-QAction* addNamedAction(QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(QLatin1String(caption));
+QAction* addNamedAction(QMenu* menu, const char* name) {
+    QAction* action = menu->addAction(QString());
     action->setObjectName(QLatin1String(name));
     return action;
 }
@@ -48,29 +48,27 @@ void TForm1::createExchangeCommands() {
 
     // File menu: the exports, the import, the current color as CSS texts.
     N3->addSeparator();
-    QMenu* exportMenu = named(N3->addMenu(QStringLiteral("Export")), "Export1");
-    QAction* allRows = addNamedAction(exportMenu, "ExportPalettes1", "Palettes...");
-    QAction* preview = addNamedAction(exportMenu, "ExportPreview1", "Preview scheme...");
-    QAction* wheel = addNamedAction(exportMenu, "ExportWheel1", "Color wheel scheme...");
-    QAction* import = addNamedAction(N3, "ImportPalettes1", "Import palettes...");
-    N3->addMenu(
-        named(new CopyAsMenu(
-                  QStringLiteral("Copy current color as"), [this] { return wheelColor(); }, N3),
-              "CopyColorAs1"));
+    QMenu* exportMenu = named(N3->addMenu(QString()), "Export1");
+    QAction* allRows = addNamedAction(exportMenu, "ExportPalettes1");
+    QAction* preview = addNamedAction(exportMenu, "ExportPreview1");
+    QAction* wheel = addNamedAction(exportMenu, "ExportWheel1");
+    QAction* import = addNamedAction(N3, "ImportPalettes1");
+    N3->addMenu(named(new CopyAsMenu(
+                          QString(), [this] { return wheelColor(); }, N3),
+                      "CopyColorAs1"));
 
     // Palette menu: the selected rows out, files in, the cell's color as CSS texts.
     PopupMenu1->addSeparator();
     PopupMenu1->addMenu(named(new CopyAsMenu(
-                                  QStringLiteral("Copy as"),
+                                  QString(),
                                   [this] {
                                       const GridCell cell = StringAlignGrid2->selectedCell();
                                       return StringAlignGrid2->cellText(cell.column, cell.row);
                                   },
                                   PopupMenu1),
                               "CopyCellAs1"));
-    QAction* selectedRows =
-        addNamedAction(PopupMenu1, "ExportSelected1", "Export selected palettes...");
-    QAction* importToo = addNamedAction(PopupMenu1, "ImportPalettes2", "Import palettes...");
+    QAction* selectedRows = addNamedAction(PopupMenu1, "ExportSelected1");
+    QAction* importToo = addNamedAction(PopupMenu1, "ImportPalettes2");
 
     // History grid: its menu is the cell's color as CSS texts.
     PopupMenu3 = named(new CopyAsMenu(
@@ -95,28 +93,24 @@ void TForm1::createExchangeCommands() {
             }));
     // The schemes of the pages are exported once the pages show them.
     connect(preview, &QAction::triggered, this, guarded([this, preview] {
-                if (!m_pagesShown)
-                    return;
-                exportToFile(preview, ExportShape::Scheme, [this] {
-                    takePreviewColors();
-                    return PaletteDocument{
-                        {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
+                m_pages.run([this, preview] {
+                    exportToFile(preview, ExportShape::Scheme, [this] {
+                        takePreviewColors();
+                        return PaletteDocument{
+                            {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
+                    });
                 });
             }));
     connect(wheel, &QAction::triggered, this, guarded([this, wheel] {
-                if (!m_pagesShown)
-                    return;
-                exportToFile(wheel, ExportShape::Scheme, [this] {
-                    return PaletteDocument{{paletteFromCodes(GetWheelScheme(*EmbeddedWB1),
-                                                             QStringLiteral("Color wheel"))}};
+                m_pages.run([this, wheel] {
+                    exportToFile(wheel, ExportShape::Scheme, [this] {
+                        return PaletteDocument{{paletteFromCodes(getWheelScheme(*EmbeddedWB1),
+                                                                 QStringLiteral("Color wheel"))}};
+                    });
                 });
             }));
     connect(import, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));
     connect(importToo, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));
-    // In no menu: the captions of the message an import ends with.
-    for (const ImportCaption& importCaption : importCaptions())
-        (new QAction(QString::fromUtf8(importCaption.english), this))
-            ->setObjectName(QLatin1String(importCaption.name));
 }
 
 void TForm1::exportToFile(const QAction* item, ExportShape shape,

@@ -172,7 +172,7 @@ void TForm1::createHistoryColumn() {
     JvGammaPanel1 = new GammaPanel(Panel6);
     JvGammaPanel1->setObjectName(QStringLiteral("JvGammaPanel1"));
     JvGammaPanel1->move(0, 0);
-    RxLabel2 = namedLabel("RxLabel2", QStringLiteral("History"), Panel6);
+    RxLabel2 = namedLabel("RxLabel2", QString(), Panel6);
     RxLabel2->move(historyLabelPos);
     StringAlignGrid1 = new ColorGrid(Panel6);
     StringAlignGrid1->setObjectName(QStringLiteral("StringAlignGrid1"));
@@ -226,7 +226,7 @@ void TForm1::createPaletteArea() {
 // would change its size with every new caption. It is fitted to its caption
 // when the window first shows (see showEvent).
 void TForm1::createPaletteTitleStrip() {
-    RxLabel1 = namedLabel("RxLabel1", QStringLiteral("Palette"), Panel7);
+    RxLabel1 = namedLabel("RxLabel1", QString(), Panel7);
     RxLabel1->move(paletteLabelPos);
     SpeedButton1 = new QToolButton(Panel7);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -249,16 +249,16 @@ void TForm1::createPaletteTitleStrip() {
 void TForm1::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    N3 = bar->addMenu(QStringLiteral("File"));
+    N3 = bar->addMenu(QString());
     N3->setObjectName(QStringLiteral("N3"));
     N3->menuAction()->setObjectName(QStringLiteral("N3"));
-    Save1 = namedAction("Save1", QStringLiteral("Save html"), this);
+    Save1 = namedAction("Save1", QString(), this);
     N3->addAction(Save1);
-    N1 = namedAction("N1", QStringLiteral("EyeDropper"), this);
+    N1 = namedAction("N1", QString(), this);
     bar->addAction(N1);
-    ColorDialog2 = namedAction("ColorDialog2", QStringLiteral("Color Dialog"), this);
+    ColorDialog2 = namedAction("ColorDialog2", QString(), this);
     bar->addAction(ColorDialog2);
-    language1 = bar->addMenu(QStringLiteral("Language"));
+    language1 = bar->addMenu(QString());
     language1->setObjectName(QStringLiteral("language1"));
     language1->menuAction()->setObjectName(QStringLiteral("language1"));
     m_languageGroup = new QActionGroup(language1);
@@ -273,14 +273,13 @@ void TForm1::createMenus() {
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Getpalette1 = namedAction("Getpalette1", QStringLiteral("Send to palette"), PopupMenu2);
-    Savehtml1 = namedAction("Savehtml1", QStringLiteral("Save html"), PopupMenu2);
+    Getpalette1 = namedAction("Getpalette1", QString(), PopupMenu2);
+    Savehtml1 = namedAction("Savehtml1", QString(), PopupMenu2);
     PopupMenu2->addAction(Getpalette1);
     PopupMenu2->addAction(Savehtml1);
 
     // In no menu: the caption of the choice a failed write at close offers.
-    namedAction("CloseWithoutSaving1", QStringLiteral("Close without saving"), this);
-    createNameHolders();
+    namedAction("CloseWithoutSaving1", QString(), this);
 }
 
 void TForm1::createTimers() {

@@ -6,8 +6,10 @@
 #include "collections/ColorGrid.h"
 #include "collections/History.h"
 #include "color/GammaPanel.h"
+#include "language/LanguageFiles.h"
 #include "pages/Browser.h"
 #include "pages/PageArea.h"
+#include "scheme/PreviewRoles.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,33 +21,6 @@ namespace huevane {
 
 namespace {
 
-struct HolderDesign {
-    const char* name;
-    const char* caption;
-};
-
-constexpr HolderDesign holders[] = {
-    {"SpeedButton1Hint", "Eyedropper: pick a color from the screen"},
-    {"SpeedButton2Hint", "Color dialog: choose a color"},
-    {"JvGammaPanel1Hint", "Color spectrum"},
-    {"ForegroundHint1", "Foreground Color"},
-    {"BackgroundHint1", "Background Color"},
-    {"ExchangeHint1", "Exchange colors"},
-    {"EmbeddedWB1Hint", "Color wheel"},
-    {"EmbeddedWB2Hint", "Web page preview"},
-    // The palette grid's columns in palette column order.
-    {"PaletteColumn0", "Palette name"},
-    {"PaletteColumn1", "Page background"},
-    {"PaletteColumn2", "Table header background"},
-    {"PaletteColumn3", "Navigation background"},
-    {"PaletteColumn4", "Body background"},
-    {"PaletteColumn5", "Page header text"},
-    {"PaletteColumn6", "Table header text"},
-    {"PaletteColumn7", "Link text"},
-    {"PaletteColumn8", "Body caption text"},
-    {"PaletteColumn9", "Body text"},
-};
-
 constexpr int paletteColumns = 10;
 
 void nameWithTip(QWidget* control, const QString& text) {
@@ -55,10 +30,17 @@ void nameWithTip(QWidget* control, const QString& text) {
 
 } // namespace
 
-void TForm1::createNameHolders() {
-    for (const HolderDesign& holder : holders) {
-        auto* action = new QAction(QString::fromUtf8(holder.caption), this);
-        action->setObjectName(QLatin1String(holder.name));
+// Every control the language table names takes its built-in caption from the
+// table; a name that no control carries gets a hidden holder, which the language
+// files reach like any caption (tooltips, messages, role names).
+void TForm1::applyBuiltInCaptions() {
+    for (const LanguageRow& row : languageRows) {
+        if (!row.control)
+            continue;
+        const QString name = QLatin1String(row.control);
+        if (!findChild<QAction*>(name) && !findChild<QLabel*>(name))
+            (new QAction(this))->setObjectName(name);
+        setCaption(name, QString::fromUtf8(row.english));
     }
     nameControls();
 }
@@ -76,10 +58,17 @@ void TForm1::nameControls() {
     // Each grid is called what its label says.
     StringAlignGrid1->setAccessibleName(RxLabel2->text());
     StringAlignGrid2->setAccessibleName(RxLabel1->text());
-    QStringList roles;
-    for (int column = 0; column < paletteColumns; ++column)
-        roles << caption(QStringLiteral("PaletteColumn") + QString::number(column));
-    StringAlignGrid2->setColumnToolTips(roles);
+    // Every place that names a role (palette tooltips, exports, import messages)
+    // takes the names of the interface's language.
+    std::array<QString, roleCount> roleNames;
+    for (int i = 0; i < roleCount; ++i)
+        roleNames[i] = caption(QLatin1String(previewRoles[i].captionKey));
+    setRoleHumanNames(roleNames);
+    QStringList columns(paletteColumns);
+    columns[0] = caption(QStringLiteral("PaletteColumn0"));
+    for (int i = 0; i < roleCount; ++i)
+        columns[previewRoles[i].paletteColumn] = roleNames[i];
+    StringAlignGrid2->setColumnToolTips(columns);
     fitPaletteTitleStrip();
 }
 

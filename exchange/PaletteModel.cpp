@@ -6,23 +6,9 @@
 
 namespace huevane {
 
-const std::array<const char*, roleCount> roleHumanNames = {
-    "Body background",       "Header text",           "Table header background",
-    "Navigation background", "Table body background", "Table header text",
-    "Navigation links",      "Body caption",          "Body text",
-};
-
 namespace {
 
 constexpr int gridColorColumns = 9;
-
-// The role whose colour sits in a palette grid column (1..9).
-int roleOfColumn(int column) {
-    for (int i = 0; i < roleCount; ++i)
-        if (previewRoles[i].paletteColumn == column)
-            return i;
-    return -1;
-}
 
 } // namespace
 
@@ -31,10 +17,10 @@ NamedPalette paletteFromGridRow(const QStringList& row) {
     if (!row.isEmpty())
         palette.name = row[0];
     for (int column = 1; column <= gridColorColumns && column < row.size(); ++column) {
-        const int role = roleOfColumn(column);
+        const int role = roleOfPaletteColumn(column);
         const std::optional<Rgb8> rgb = rgbFromHex(row[column]);
         if (role >= 0 && rgb)
-            palette.colors.append({QString::fromLatin1(roleHumanNames[role]), *rgb});
+            palette.colors.append({roleHumanNames()[role], *rgb});
     }
     return palette;
 }

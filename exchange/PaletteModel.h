@@ -50,11 +50,8 @@ struct ImportedPalettes {
 inline constexpr qsizetype maxImportBytes = 16 * 1024 * 1024;
 inline constexpr qsizetype maxImportColors = 100'000;
 
-// The human name of each preview role, in role order (previewRoles).
-extern const std::array<const char*, roleCount> roleHumanNames;
-
 // The palette of a palette grid row: the name from column 0, the nine role
-// colors from columns 1..9, each named by its role. Empty cells, cells that
+// colors from columns 1..9, each named by its role's human name. Empty cells, cells that
 // are no color code and missing columns are skipped.
 NamedPalette paletteFromGridRow(const QStringList& row);
 

@@ -2,11 +2,13 @@
 
 #include "language/PreviewTexts.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace huevane {
 
@@ -24,14 +26,17 @@ struct LanguageRow {
     const char* defaultControl; // the control whose current caption is the default
     int previewText;            // 1 to 5 for s1 to s5; 0 for a caption
     bool readAtSwitch;          // every row is read at start-up
+    const char* english;        // the control's built-in caption; nullptr for a text
 };
 
-constexpr int languageRowCount = 80;
+// The rows in the order they are read: the one list of the interface's captions.
+// A new caption is one row here and one row in each sample language file. The
+// "Save html" item of the preview's menu (Savehtml1) reads the key of the File
+// menu's item (Save1), with the caption Save1 has just taken as its default.
+extern const std::span<const LanguageRow> languageRows;
 
-// The rows in the order they are read. The "Save html" item of the preview's
-// menu (Savehtml1) reads the key of the File menu's item (Save1), with the
-// caption Save1 has just taken as its default.
-extern const std::array<LanguageRow, languageRowCount> languageRows;
+// The built-in (English) caption of a control; empty for a name no row gives.
+QString builtInCaption(QAnyStringView control);
 
 using CaptionGetter = std::function<QString(const QString& controlName)>;
 using CaptionSetter = std::function<void(const QString& controlName, const QString& caption)>;

@@ -10,6 +10,7 @@
 #include "collections/History.h"
 #include "color/GammaPanel.h"
 #include "color/GammaSpectrum.h"
+#include "exchange/PaletteModel.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -225,6 +226,12 @@ private slots:
         for (int column = 1; column < 10; ++column)
             roles << palette.cellToolTip(column, 0).section(':', 0, 0);
         QCOMPARE(QSet<QString>(roles.begin(), roles.end()).size(), 9);
+        // Exports name the role colors as the tooltips do, in the same language.
+        const NamedPalette exported =
+            paletteFromScheme(PreviewScheme::defaults(), QStringLiteral("Preview"));
+        QCOMPARE(exported.colors.size(), 9);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(exported.colors[i].name, roles[i]);
         const QString longName = "A palette whose name is longer than its column";
         palette.setCellText(0, 0, longName);
         QVERIFY(!palette.textFits(0, 0));

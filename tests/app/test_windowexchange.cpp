@@ -158,7 +158,7 @@ private slots:
         dialog.exportAnswer = ChosenExportFile{dir.filePath("w"), &designTokensFormat};
         menuItem(form, "PopupMenu1", "ExportSelected1").trigger();
         const PaletteDocument expected{
-            {{"Winter", {{"Body background", {255, 255, 255}}, {"Table header background", {}}}}}};
+            {{"Winter", {{"Page background", {255, 255, 255}}, {"Table header background", {}}}}}};
         QCOMPARE(readDesignTokens(readAll(dir.filePath("w.tokens.json"))).document, expected);
 
         // The File menu's item takes every row.

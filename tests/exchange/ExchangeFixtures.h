@@ -31,14 +31,14 @@ inline QStringList fixtureGridRow() {
 // 6 the table header text, 7 the navigation links, 8 the body caption, 9 the body text.
 inline huevane::NamedPalette fixtureRowPalette() {
     return {"Autumn",
-            {{"Body background", rgbOf(0x112233)},
+            {{"Page background", rgbOf(0x112233)},
              {"Table header background", rgbOf(0x445566)},
              {"Navigation background", rgbOf(0x778899)},
              {"Table body background", rgbOf(0xAABBCC)},
-             {"Header text", rgbOf(0xDDEEFF)},
+             {"Page header text", rgbOf(0xDDEEFF)},
              {"Table header text", rgbOf(0x0F1E2D)},
-             {"Navigation links", rgbOf(0x3C4B5A)},
-             {"Body caption", rgbOf(0x697887)},
+             {"Link text", rgbOf(0x3C4B5A)},
+             {"Body caption text", rgbOf(0x697887)},
              {"Body text", rgbOf(0x96A5B4)}}};
 }
 
@@ -46,14 +46,14 @@ inline huevane::NamedPalette fixtureRowPalette() {
 // palette column order.
 inline huevane::NamedPalette fixtureSchemePalette() {
     return {"Preview",
-            {{"Body background", rgbOf(0xFFD940)},
+            {{"Page background", rgbOf(0xFFD940)},
              {"Table header background", rgbOf(0xE54C00)},
              {"Navigation background", rgbOf(0xFFBE82)},
              {"Table body background", rgbOf(0xFFFFFF)},
-             {"Header text", rgbOf(0x000000)},
+             {"Page header text", rgbOf(0x000000)},
              {"Table header text", rgbOf(0xFFFFFF)},
-             {"Navigation links", rgbOf(0xB33300)},
-             {"Body caption", rgbOf(0xB33300)},
+             {"Link text", rgbOf(0xB33300)},
+             {"Body caption text", rgbOf(0xB33300)},
              {"Body text", rgbOf(0x000000)}}};
 }
 

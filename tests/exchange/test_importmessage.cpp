@@ -1,5 +1,6 @@
 #include "ExchangeFixtures.h"
 #include "exchange/ImportMessage.h"
+#include "language/LanguageFiles.h"
 
 #include <QMap>
 #include <QTest>
@@ -95,11 +96,12 @@ private slots:
                  QString("2 rs <- 11 cs %2 %11 cs %2 %4; 2 conv"));
     }
 
+    // Each caption is in the language table with its English forms.
     void everyCaptionHasItsForms() {
-        for (const ImportCaption& caption : importCaptions()) {
-            const QString text = QString::fromUtf8(caption.english);
-            QVERIFY2(!text.isEmpty(), caption.name);
-            const bool counted = QString(caption.name) != QLatin1String("ImportDone1");
+        for (const char* name : importCaptionNames()) {
+            const QString text = builtInCaption(name);
+            QVERIFY2(!text.isEmpty(), name);
+            const bool counted = QLatin1String(name) != QLatin1String("ImportDone1");
             QCOMPARE(text.count(u'|'), counted ? 1 : 0);
         }
     }

@@ -15,14 +15,14 @@ private slots:
     void roleNamesFollowTheRoles() {
         // Each role keeps its human name, whatever order the table is in.
         const QList<std::pair<QString, QString>> expected = {
-            {"BODY0", "Body background"},
-            {"HEADER0", "Header text"},
+            {"BODY0", "Page background"},
+            {"HEADER0", "Page header text"},
             {"TABLEHEADER0", "Table header background"},
             {"TABLELINK0", "Navigation background"},
             {"TABLEBODY0", "Table body background"},
             {"TABLEHEADERTEXT0", "Table header text"},
-            {"LINKTEXT0", "Navigation links"},
-            {"TABLEBODYCAPTION0", "Body caption"},
+            {"LINKTEXT0", "Link text"},
+            {"TABLEBODYCAPTION0", "Body caption text"},
             {"TABLEBODYTEXT0", "Body text"},
         };
         for (const auto& [role, human] : expected) {
@@ -31,7 +31,7 @@ private slots:
                 if (QLatin1String(previewRoles[i].name) == role)
                     found = i;
             QVERIFY2(found >= 0, qPrintable(role));
-            QCOMPARE(QString::fromLatin1(roleHumanNames[found]), human);
+            QCOMPARE(roleHumanNames()[found], human);
         }
     }
 
@@ -47,7 +47,7 @@ private slots:
                              {"Table body background", rgbOf(0xAABBCC)},
                              {"Table header text", rgbOf(0x0F1E2D)}}};
         QTest::newRow("short row") << QStringList{"Short", "FFD940"}
-                                   << NamedPalette{"Short", {{"Body background", rgbOf(0xFFD940)}}};
+                                   << NamedPalette{"Short", {{"Page background", rgbOf(0xFFD940)}}};
         QTest::newRow("no cells") << QStringList{} << NamedPalette{};
         QTest::newRow("extra column ignored")
             << QStringList{"Wide", "", "", "", "", "", "", "", "", "000001", "FFFFFF"}
@@ -76,9 +76,9 @@ private slots:
         }
         const NamedPalette palette = paletteFromScheme(scheme, "Mine");
         QCOMPARE(palette, paletteFromGridRow(row));
-        // BODY0 holds 010101 and is "Body background"; HEADER0 holds 020202.
-        QCOMPARE(palette.colors[0], (NamedColor{"Body background", rgbOf(0x010101)}));
-        QCOMPARE(palette.colors[4], (NamedColor{"Header text", rgbOf(0x020202)}));
+        // BODY0 holds 010101 and is "Page background"; HEADER0 holds 020202.
+        QCOMPARE(palette.colors[0], (NamedColor{"Page background", rgbOf(0x010101)}));
+        QCOMPARE(palette.colors[4], (NamedColor{"Page header text", rgbOf(0x020202)}));
     }
 
     void documentSkipsBlankRows() {

@@ -19,7 +19,7 @@ private slots:
         QCOMPARE(read.palettes.size(), 1);
         QCOMPARE(read.palettes[0].name, QStringLiteral("autumn"));
         QCOMPARE(read.palettes[0].colors.value(0),
-                 (NamedColor{"body-background", rgbOf(0x112233)}));
+                 (NamedColor{"page-background", rgbOf(0x112233)}));
         QCOMPARE(read.palettes[0].colors.size(), 9);
     }
 

@@ -29,19 +29,19 @@ Rgb8 rgbOf(quint32 code) {
 // a repeated name, and color names that repeat or are empty.
 PaletteDocument palettes() {
     return {{{"Autumn",
-              {{"Body background", rgbOf(0x112233)},
+              {{"Page background", rgbOf(0x112233)},
                {"Table header background", rgbOf(0x445566)},
                {"Navigation background", rgbOf(0x778899)}}},
              {"x}body{color:red", {{"a}b{c", rgbOf(0xFF0000)}, {"a}b{c", rgbOf(0x00FF00)}}},
              {"2 colors; --x: 1", {{"", rgbOf(0x0000FF)}, {"$var #{x}", rgbOf(0x123456)}}},
              {QStringLiteral("Осень — тёплая"), {{QStringLiteral("Рыжий"), rgbOf(0xE54C00)}}},
-             {"Autumn", {{"Body background", rgbOf(0xFEDCBA)}}}}};
+             {"Autumn", {{"Page background", rgbOf(0xFEDCBA)}}}}};
 }
 
 NamedPalette scheme() {
     return {"Preview",
-            {{"Body background", rgbOf(0xFFD940)},
-             {"Header text", rgbOf(0x000000)},
+            {{"Page background", rgbOf(0xFFD940)},
+             {"Page header text", rgbOf(0x000000)},
              {"x}body{color:red", rgbOf(0xB33300)}}};
 }
 
@@ -97,25 +97,25 @@ int main(int argc, char** argv) {
               &designTokensHexFormat, &swatchExchangeFormat, &tailwindThemeFormat}) {
             const QString extension = (format == &designTokensHexFormat ? "hex-strings." : "") +
                                       extensionsOf(*format).constFirst();
-            WriteFileOrThrow(folder + "palettes." + extension,
+            writeFileOrThrow(folder + "palettes." + extension,
                              exportBytes(*format, document, ExportShape::Palettes));
-            WriteFileOrThrow(folder + "scheme." + extension,
+            writeFileOrThrow(folder + "scheme." + extension,
                              exportBytes(*format, schemeDocument, ExportShape::Scheme));
         }
         // One swatch exchange file a palette as well.
         for (qsizetype i = 0; i < document.palettes.size(); ++i)
-            WriteFileOrThrow(
+            writeFileOrThrow(
                 folder + QStringLiteral("palette-%1.ase").arg(i),
                 exportBytes(swatchExchangeFormat, {{document.palettes[i]}}, ExportShape::Palettes));
         // A tonal scale named by its steps, as Tailwind's utilities name them.
         const PaletteDocument stepsDocument{{steps()}};
-        WriteFileOrThrow(folder + "steps.tailwind.css",
+        writeFileOrThrow(folder + "steps.tailwind.css",
                          exportBytes(tailwindThemeFormat, stepsDocument, ExportShape::Palettes));
         const QJsonObject expected{{"palettes", paletteJson(document)},
                                    {"steps", paletteJson(stepsDocument)},
                                    {"scheme", paletteJson(schemeDocument)},
                                    {"copyAs", copyAsJson()}};
-        WriteFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
+        writeFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
     } catch (const std::exception& error) {
         fprintf(stderr, "%s\n", error.what());
         return 1;

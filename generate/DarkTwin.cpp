@@ -1,0 +1,78 @@
+#include "generate/DarkTwin.h"
+
+#include "accessibility/SchemeContrast.h"
+#include "colorspace/Hct.h"
+
+#include <optional>
+
+namespace huevane {
+
+namespace {
+
+// Tones are searched until the passing and the failing one lie this close.
+constexpr double toneResolution = 0.01;
+
+bool isGray(Rgb8 color) {
+    return color.red == color.green && color.green == color.blue;
+}
+
+Hct hctOf(Rgb8 color) {
+    Hct hct = toHct(color);
+    if (isGray(color))
+        hct.chroma = 0;
+    return hct;
+}
+
+Rgb8 atTone(const Hct& hct, double tone) {
+    return hctToRgb8({hct.hue, hct.chroma, tone});
+}
+
+bool passes(Rgb8 text, Rgb8 background) {
+    return meetsRatio(contrastRatio(text, background), aaRatio);
+}
+
+// The passing tone nearest `from` on the way to `end` (0 or 100), when `end` passes:
+// contrast only grows from the background's tone outwards, so the tones that pass on
+// one side of a failing tone form one stretch reaching to the end.
+std::optional<double> nearestPassingTowards(const Hct& text, double from, double end,
+                                            Rgb8 background) {
+    if (!passes(atTone(text, end), background))
+        return std::nullopt;
+    double failing = from;
+    double passing = end;
+    while (std::abs(passing - failing) > toneResolution) {
+        const double middle = (failing + passing) / 2;
+        (passes(atTone(text, middle), background) ? passing : failing) = middle;
+    }
+    return passing;
+}
+
+} // namespace
+
+RoleColors darkTwin(const RoleColors& light) {
+    std::array<Hct, roleCount> roles;
+    RoleColors dark;
+    for (int i = 0; i < roleCount; ++i) {
+        roles[i] = hctOf(light[i]);
+        roles[i].tone = 100.0 - roles[i].tone;
+        dark[i] = atTone(roles[i], roles[i].tone);
+    }
+    for (const ContrastPair& pair : contrastPairs) {
+        const Rgb8 background = dark[pair.backgroundIndex];
+        const Hct& text = roles[pair.textIndex];
+        if (passes(dark[pair.textIndex], background))
+            continue;
+        const std::optional<double> lighter =
+            nearestPassingTowards(text, text.tone, 100.0, background);
+        const std::optional<double> darker =
+            nearestPassingTowards(text, text.tone, 0.0, background);
+        // White or black always reaches 4.5:1, so one side at least has a tone.
+        const double tone = !darker || (lighter && *lighter - text.tone <= text.tone - *darker)
+                                ? lighter.value_or(100.0)
+                                : *darker;
+        dark[pair.textIndex] = atTone(text, tone);
+    }
+    return dark;
+}
+
+} // namespace huevane
