@@ -2,6 +2,7 @@
 
 #include "app/ErrorBox.h"
 #include "app/Unit1.h"
+#include "commands/Subcommands.h"
 #include "desktop/CommandLine.h"
 #include "desktop/SessionEnd.h"
 #include "pages/EngineSetup.h"
@@ -43,7 +44,7 @@ int runApplication(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineAnswer answer =
-        readCommandLine(arguments, locations, QStringLiteral(HUEVANE_VERSION));
+        readCommandLine(arguments, locations, QStringLiteral(HUEVANE_VERSION), subcommandsHelp());
     if (answer.action != CommandLineAnswer::Action::Run) {
         const QByteArray text = answer.text.toLocal8Bit();
         if (answer.action == CommandLineAnswer::Action::Print)

@@ -7,11 +7,11 @@ namespace huevane {
 
 namespace {
 
-std::optional<PaletteFormat> formatOfFilter(const QString& filter) {
-    for (const PaletteFormatInfo& info : paletteFormats)
-        if (nameFilterOf(info.format) == filter)
-            return info.format;
-    return std::nullopt;
+const PaletteFormat* formatOfFilter(const QString& filter) {
+    for (const PaletteFormat* format : paletteFormats())
+        if (nameFilterOf(*format) == filter)
+            return format;
+    return nullptr;
 }
 
 // The first selected file of an accepted dialog.
@@ -27,16 +27,16 @@ void PaletteFileChooser::configureExport(QFileDialog& dialog) const {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const PaletteFormatInfo& info : paletteFormats)
-        filters << nameFilterOf(info.format);
+    for (const PaletteFormat* format : paletteFormats())
+        filters << nameFilterOf(*format);
     dialog.setNameFilters(filters);
-    dialog.selectNameFilter(nameFilterOf(m_lastFormat));
-    dialog.setDefaultSuffix(QLatin1String(formatInfo(m_lastFormat).extension));
+    dialog.selectNameFilter(nameFilterOf(*m_lastFormat));
+    dialog.setDefaultSuffix(extensionsOf(*m_lastFormat).constFirst());
     // The extension added to a bare name follows the filter.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) {
-                         if (const std::optional<PaletteFormat> format = formatOfFilter(filter))
-                             dialog.setDefaultSuffix(QLatin1String(formatInfo(*format).extension));
+                         if (const PaletteFormat* format = formatOfFilter(filter))
+                             dialog.setDefaultSuffix(extensionsOf(*format).constFirst());
                      });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setSizeGripEnabled(true);
@@ -49,12 +49,12 @@ void PaletteFileChooser::configureImport(QFileDialog& dialog) const {
     dialog.setFileMode(QFileDialog::ExistingFile);
     QStringList patterns;
     QStringList filters;
-    for (const PaletteFormatInfo& info : paletteFormats)
-        if (info.readable) {
-            patterns << QStringLiteral("*.") + QLatin1String(info.extension);
-            filters << nameFilterOf(info.format);
+    for (const PaletteFormat* format : paletteFormats())
+        if (format->read) {
+            for (const QString& extension : extensionsOf(*format))
+                patterns << QStringLiteral("*.") + extension;
+            filters << nameFilterOf(*format);
         }
-    patterns << QStringLiteral("*.json");
     filters.prepend(patterns.join(u' '));
     dialog.setNameFilters(filters);
     dialog.setSizeGripEnabled(true);
@@ -69,7 +69,8 @@ std::optional<ChosenExportFile> PaletteFileChooser::chooseExportFile(const QStri
     if (!file)
         return std::nullopt;
     m_lastFile = *file;
-    m_lastFormat = formatOfFilter(dialog.selectedNameFilter()).value_or(m_lastFormat);
+    if (const PaletteFormat* format = formatOfFilter(dialog.selectedNameFilter()))
+        m_lastFormat = format;
     return ChosenExportFile{*file, m_lastFormat};
 }
 

@@ -25,7 +25,7 @@ public:
 private:
     QWidget* m_parent;
     QString m_lastFile;
-    PaletteFormat m_lastFormat = PaletteFormat::GimpPalette;
+    const PaletteFormat* m_lastFormat = paletteFormats().front();
 };
 
 } // namespace huevane

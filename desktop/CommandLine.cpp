@@ -49,7 +49,7 @@ QString helpText(const QCommandLineParser& parser, const FileLocations& location
 } // namespace
 
 CommandLineAnswer readCommandLine(const QStringList& arguments, const FileLocations& locations,
-                                  const QString& version) {
+                                  const QString& version, const QString& moreHelp) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
@@ -82,7 +82,8 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, const FileLocati
                 name + QStringLiteral("Unexpected argument '%1'.")
                            .arg(parser.positionalArguments().constFirst())};
     if (parser.isSet(help))
-        return {CommandLineAnswer::Action::Print, helpText(parser, locations)};
+        return {CommandLineAnswer::Action::Print,
+                helpText(parser, locations) + (moreHelp.isEmpty() ? QString() : u'\n' + moreHelp)};
     if (parser.isSet(showVersion))
         return {CommandLineAnswer::Action::Print,
                 QLatin1String(programName) + ' ' + version + '\n'};

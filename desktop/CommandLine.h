@@ -23,9 +23,9 @@ struct CommandLineAnswer {
 // the folders in use, --version the version. The options Qt's application
 // objects take (-platform, -style, -geometry, ...) pass, and so does whatever
 // follows --webEngineArgs, which belongs to the web engine. Any other option or
-// argument fails.
+// argument fails. The help ends with moreHelp (the subcommands).
 CommandLineAnswer readCommandLine(const QStringList& arguments, const FileLocations& locations,
-                                  const QString& version);
+                                  const QString& version, const QString& moreHelp = QString());
 
 // The exit status of an answer that ends the program.
 int exitStatusOf(const CommandLineAnswer& answer);

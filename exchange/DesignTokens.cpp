@@ -194,7 +194,14 @@ Rgb8 colorOfValue(const JsonValue& value, const QString& path, bool& converted) 
                          .arg(path.left(80)));
 }
 
+QByteArray designTokensFile(const PaletteDocument& document, ExportShape shape) {
+    return designTokensBytes(exportedDocument(document, shape));
+}
+
 } // namespace
+
+constinit const PaletteFormat designTokensFormat{"Design tokens", "tokens.json json",
+                                                 readDesignTokens, designTokensFile};
 
 QByteArray designTokensBytes(const PaletteDocument& document) {
     TokenNames groups(QStringLiteral("palette"));

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "exchange/PaletteModel.h"
+#include "exchange/PaletteFormat.h"
 
 #include <QByteArray>
 
 namespace huevane {
+
+// The format table's row: design token files (".tokens.json", and any ".json")
+// are read and written, a scheme as a document of one palette.
+extern const PaletteFormat designTokensFormat;
 
 // A design tokens file in the Design Tokens Community Group format: one group
 // a palette, one token a color, {"$type": "color", "$value": "#rrggbb"}, in the

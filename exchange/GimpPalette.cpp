@@ -70,7 +70,33 @@ NamedColor colorOfLine(QStringView text, qsizetype lineNumber) {
                  static_cast<std::uint8_t>(channels[2])}};
 }
 
+// One GIMP palette of several: the colors of all in order, named after their palette.
+NamedPalette mergedPalette(const PaletteDocument& document) {
+    if (document.palettes.size() == 1)
+        return document.palettes.constFirst();
+    NamedPalette merged;
+    QStringList names;
+    for (const NamedPalette& palette : document.palettes) {
+        names << palette.name;
+        for (const NamedColor& color : palette.colors)
+            merged.colors.append({palette.name.isEmpty()
+                                      ? color.name
+                                      : palette.name + QLatin1String(": ") + color.name,
+                                  color.rgb});
+    }
+    merged.name = names.join(QLatin1String(", "));
+    return merged;
+}
+
 } // namespace
+
+constinit const PaletteFormat gimpPaletteFormat{"GIMP palette", "gpl", readGimpPalette,
+                                                gimpPaletteFile};
+
+QByteArray gimpPaletteFile(const PaletteDocument& document, ExportShape shape) {
+    return gimpPaletteBytes(shape == ExportShape::Scheme ? firstPalette(document)
+                                                         : mergedPalette(document));
+}
 
 QByteArray gimpPaletteBytes(const NamedPalette& palette) {
     // Joined, not filled in with arg(): a "%1" in the name must stay text.

@@ -1,57 +1,46 @@
 #pragma once
 
-#include "exchange/PaletteModel.h"
+#include "exchange/PaletteFormat.h"
 
-#include <QByteArray>
 #include <QString>
-#include <array>
-#include <optional>
+#include <QStringList>
+#include <span>
 
 namespace huevane {
 
-// The file formats palettes and schemes are exported to, and imported from
-// where the format can be read.
-enum class PaletteFormat { GimpPalette, SwatchExchange, Css, Scss, DesignTokens };
+// The format table: every palette format, in the order a file dialog lists
+// them. A format is one row here and one pair of files with its reader and
+// writer.
+std::span<const PaletteFormat* const> paletteFormats();
 
-struct PaletteFormatInfo {
-    PaletteFormat format;
-    const char* name;      // as a file dialog's filter names it
-    const char* extension; // without the dot
-    bool readable;
-};
-
-// Every format, in the order a file dialog lists them.
-extern const std::array<PaletteFormatInfo, 5> paletteFormats;
-const PaletteFormatInfo& formatInfo(PaletteFormat format);
+// The extensions of a format, without dots; the first is the one written.
+QStringList extensionsOf(const PaletteFormat& format);
 
 // A file dialog's name filter of one format: "GIMP palette (*.gpl)".
-QString nameFilterOf(PaletteFormat format);
+QString nameFilterOf(const PaletteFormat& format);
 
-// The format a file name's extension names, without regard to case; ".json"
-// counts as design tokens too.
-std::optional<PaletteFormat> formatOfFileName(const QString& path);
+// The format a file name's extension names, without regard to case; the
+// longest extension that fits wins (".tokens.json" before ".json"), then the
+// first row. Nothing for any other name.
+const PaletteFormat* formatOfFileName(const QString& path);
 
 // Where an export goes: a file whose extension names a format is written in
 // that format; any other name takes the format of the filter chosen in the
 // dialog and that format's extension after it.
 struct ExportTarget {
     QString path;
-    PaletteFormat format = PaletteFormat::GimpPalette;
+    const PaletteFormat* format = nullptr;
 };
-ExportTarget exportTarget(const QString& chosenPath, PaletteFormat chosenFilter);
+ExportTarget exportTarget(const QString& chosenPath, const PaletteFormat& chosenFilter);
 
-// What an export holds: the palettes of the palette grid, or one scheme (the
-// preview's or the color wheel's).
-enum class ExportShape { Palettes, Scheme };
+// The bytes of the file, as the format's writer gives them.
+QByteArray exportBytes(const PaletteFormat& format, const PaletteDocument& document,
+                       ExportShape shape);
 
-// The bytes of the file. A scheme is the document's first palette: the style
-// sheets write it as ":root" properties or plain variables. A GIMP palette
-// holds one palette: several go into one, each color named "<palette>: <color>".
-QByteArray exportBytes(PaletteFormat format, const PaletteDocument& document, ExportShape shape);
-
-// Reads a palette file of a readable format, chosen by its extension. A file
-// larger than maxImportBytes is refused before it is read. Raises an Error
-// "Cannot import \"<path>\". <what is wrong>" on any fault.
+// Reads a palette file by the format its extension names; a file of a format
+// that is not read, or of no format, is refused and never handed to another
+// format's reader. A file larger than maxImportBytes is refused before it is
+// read. Raises an Error "Cannot import \"<path>\". <what is wrong>" on any fault.
 ImportedPalettes readPaletteFile(const QString& path);
 
 // The palette grid rows of every palette of a document, in order (see

@@ -10,8 +10,8 @@ std::optional<QString> exportPalettes(PaletteFileDialog& dialog, const QString& 
     const std::optional<ChosenExportFile> chosen = dialog.chooseExportFile(title);
     if (!chosen)
         return std::nullopt;
-    const ExportTarget target = exportTarget(chosen->path, chosen->filter);
-    WriteFileOrThrow(target.path, exportBytes(target.format, contents(), shape));
+    const ExportTarget target = exportTarget(chosen->path, *chosen->filter);
+    WriteFileOrThrow(target.path, exportBytes(*target.format, contents(), shape));
     return target.path;
 }
 

@@ -11,7 +11,7 @@ namespace huevane {
 // filter that was chosen with it.
 struct ChosenExportFile {
     QString path;
-    PaletteFormat filter = PaletteFormat::GimpPalette;
+    const PaletteFormat* filter = paletteFormats().front();
 };
 
 // The questions "where shall the palettes go?" and "which file shall be
@@ -41,5 +41,9 @@ std::optional<ImportedPalettes> importPalettes(PaletteFileDialog& dialog, const 
 // %2 the palette rows they fill and %3 the colors converted to sRGB, each
 // wherever it stands in the caption.
 QString importSummary(const QString& caption, const ImportedPalettes& imported);
+
+// The English caption of that message.
+inline constexpr auto importDoneCaption =
+    "%1 colors imported into %2 palette rows; %3 of them converted to sRGB";
 
 } // namespace huevane

@@ -157,7 +157,14 @@ Rgb8 colorOfBlock(Reader& in, bool& converted) {
     fail(at, QStringLiteral("unknown color model \"%1\"").arg(shown));
 }
 
+QByteArray swatchExchangeFile(const PaletteDocument& document, ExportShape shape) {
+    return swatchExchangeBytes(exportedDocument(document, shape));
+}
+
 } // namespace
+
+constinit const PaletteFormat swatchExchangeFormat{"Adobe Swatch Exchange", "ase",
+                                                   readSwatchExchange, swatchExchangeFile};
 
 QByteArray swatchExchangeBytes(const PaletteDocument& document) {
     Writer out;

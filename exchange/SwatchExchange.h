@@ -1,10 +1,14 @@
 #pragma once
 
-#include "exchange/PaletteModel.h"
+#include "exchange/PaletteFormat.h"
 
 #include <QByteArray>
 
 namespace huevane {
+
+// The format table's row: swatch exchange files are read and written, a scheme
+// as a document of one palette.
+extern const PaletteFormat swatchExchangeFormat;
 
 // The Adobe Swatch Exchange (.ase) bytes of a document: "ASEF", version 1.0,
 // the block count, then for each palette a group start block (0xC001) with its

@@ -1,5 +1,6 @@
 #include "FileDialogAnswer.h"
 #include "app/PaletteFileChooser.h"
+#include "exchange/DesignTokens.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -49,7 +50,7 @@ private slots:
         const std::optional<ChosenExportFile> chosen = chooser.chooseExportFile("Palettes");
         QVERIFY(chosen.has_value());
         QCOMPARE(chosen->path, folder.filePath("brand.tokens.json"));
-        QCOMPARE(chosen->filter, PaletteFormat::DesignTokens);
+        QCOMPARE(chosen->filter, &designTokensFormat);
 
         QFileDialog dialog;
         chooser.configureExport(dialog);

@@ -5,7 +5,9 @@
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/GridFile.h"
+#include "exchange/CssProperties.h"
 #include "exchange/DesignTokens.h"
+#include "exchange/GimpPalette.h"
 #include "exchange/SwatchExchange.h"
 #include "pages/PageBridge.h"
 
@@ -19,6 +21,8 @@
 #include <QTest>
 
 using namespace huevane;
+
+Q_DECLARE_METATYPE(const huevane::PaletteFormat*)
 using namespace huevane::test;
 
 namespace {
@@ -89,39 +93,38 @@ private slots:
     void exportsWriteTheFixtures_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("filter");
+        QTest::addColumn<const PaletteFormat*>("filter");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("fixture");
-        QTest::newRow("all rows, filter gives gpl")
-            << "ExportPalettes1"
-            << "out" << int(PaletteFormat::GimpPalette) << "out.gpl"
-            << "row.gpl";
+        QTest::newRow("all rows, filter gives gpl") << "ExportPalettes1"
+                                                    << "out" << &gimpPaletteFormat << "out.gpl"
+                                                    << "row.gpl";
         QTest::newRow("all rows, extension beats the filter")
             << "ExportPalettes1"
-            << "out.ase" << int(PaletteFormat::Css) << "out.ase"
+            << "out.ase" << &cssPropertiesFormat << "out.ase"
             << "row.ase";
         QTest::newRow("preview as css") << "ExportPreview1"
-                                        << "scheme" << int(PaletteFormat::Css) << "scheme.css"
+                                        << "scheme" << &cssPropertiesFormat << "scheme.css"
                                         << "scheme.css";
         QTest::newRow("preview as tokens")
             << "ExportPreview1"
-            << "scheme" << int(PaletteFormat::DesignTokens) << "scheme.tokens.json"
+            << "scheme" << &designTokensFormat << "scheme.tokens.json"
             << "scheme.tokens.json";
         QTest::newRow("preview as scss") << "ExportPreview1"
-                                         << "s.SCSS" << int(PaletteFormat::GimpPalette) << "s.SCSS"
+                                         << "s.SCSS" << &gimpPaletteFormat << "s.SCSS"
                                          << "scheme.scss";
     }
     void exportsWriteTheFixtures() {
         QFETCH(QString, item);
         QFETCH(QString, typed);
-        QFETCH(int, filter);
+        QFETCH(const PaletteFormat*, filter);
         QFETCH(QString, written);
         QFETCH(QString, fixture);
         QTemporaryDir dir;
         writeAll(dir.filePath(paletteFileName), autumnRow.join('\t').toUtf8() + "\r\n");
         TForm1 form(dir.path() + "/", seams());
         finishStartUp(form);
-        dialog.exportAnswer = ChosenExportFile{dir.filePath(typed), PaletteFormat(filter)};
+        dialog.exportAnswer = ChosenExportFile{dir.filePath(typed), filter};
         menuItem(form, "Export1", item.toLatin1()).trigger();
         QCOMPARE(reports, QStringList());
         QCOMPARE(readAll(dir.filePath(written)), readAll(fixtures + fixture));
@@ -149,14 +152,14 @@ private slots:
         TForm1 form(dir.path() + "/", seams());
         finishStartUp(form);
         paletteGrid(form).selectCell(3, 1);
-        dialog.exportAnswer = ChosenExportFile{dir.filePath("w"), PaletteFormat::DesignTokens};
+        dialog.exportAnswer = ChosenExportFile{dir.filePath("w"), &designTokensFormat};
         menuItem(form, "PopupMenu1", "ExportSelected1").trigger();
         const PaletteDocument expected{
             {{"Winter", {{"Page background", {255, 255, 255}}, {"Table header background", {}}}}}};
         QCOMPARE(readDesignTokens(readAll(dir.filePath("w.tokens.json"))).document, expected);
 
         // The File menu's item takes every row.
-        dialog.exportAnswer = ChosenExportFile{dir.filePath("all"), PaletteFormat::SwatchExchange};
+        dialog.exportAnswer = ChosenExportFile{dir.filePath("all"), &swatchExchangeFormat};
         menuItem(form, "Export1", "ExportPalettes1").trigger();
         QCOMPARE(readSwatchExchange(readAll(dir.filePath("all.ase"))).document.palettes.size(), 2);
         QVERIFY(reports.isEmpty());
@@ -169,7 +172,7 @@ private slots:
         finishStartUp(form);
         fakeWheel(form).answers[wheelSchemeScript()] =
             QVariantList{"#3366FF", "#6633FF", "not a code", "#003DF5"};
-        dialog.exportAnswer = ChosenExportFile{dir.filePath("wheel.ase"), PaletteFormat::Css};
+        dialog.exportAnswer = ChosenExportFile{dir.filePath("wheel.ase"), &cssPropertiesFormat};
         menuItem(form, "Export1", "ExportWheel1").trigger();
         const PaletteDocument expected{{{"Color wheel",
                                          {{"#3366FF", {0x33, 0x66, 0xFF}},
@@ -180,7 +183,7 @@ private slots:
 
         // A page that shows no scheme writes no file.
         fakeWheel(form).answers[wheelSchemeScript()] = QVariantList{};
-        dialog.exportAnswer = ChosenExportFile{dir.filePath("none.ase"), PaletteFormat::Css};
+        dialog.exportAnswer = ChosenExportFile{dir.filePath("none.ase"), &cssPropertiesFormat};
         menuItem(form, "Export1", "ExportWheel1").trigger();
         QCOMPARE(reports, QStringList{"The color wheel page shows no color scheme"});
         QVERIFY(!QFile::exists(dir.filePath("none.ase")));

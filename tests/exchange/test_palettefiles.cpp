@@ -1,14 +1,19 @@
 #include "ExchangeFixtures.h"
 #include "TestFiles.h"
+#include "exchange/CssProperties.h"
+#include "exchange/DesignTokens.h"
 #include "exchange/GimpPalette.h"
 #include "exchange/PaletteTransfer.h"
-#include "exchange/StyleSheets.h"
+#include "exchange/ScssVariables.h"
+#include "exchange/SwatchExchange.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace huevane;
+
+Q_DECLARE_METATYPE(const huevane::PaletteFormat*)
 
 namespace {
 
@@ -29,69 +34,85 @@ class TestPaletteFiles : public QObject {
 private slots:
     void formatOfFileName_data() {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<int>("format"); // -1: none
-        QTest::newRow("gpl") << "/a/b.gpl" << int(PaletteFormat::GimpPalette);
-        QTest::newRow("upper case") << "B.ASE" << int(PaletteFormat::SwatchExchange);
-        QTest::newRow("tokens") << "x.tokens.json" << int(PaletteFormat::DesignTokens);
-        QTest::newRow("plain json") << "x.JSON" << int(PaletteFormat::DesignTokens);
-        QTest::newRow("scss is not css") << "x.scss" << int(PaletteFormat::Scss);
-        QTest::newRow("css") << "x.css" << int(PaletteFormat::Css);
-        QTest::newRow("dot in folder only") << "/a.gpl/name" << -1;
-        QTest::newRow("no extension") << "gpl" << -1;
-        QTest::newRow("other") << "x.txt" << -1;
+        QTest::addColumn<const PaletteFormat*>("format"); // nullptr: none
+        QTest::newRow("gpl") << "/a/b.gpl" << &gimpPaletteFormat;
+        QTest::newRow("upper case") << "B.ASE" << &swatchExchangeFormat;
+        QTest::newRow("tokens") << "x.tokens.json" << &designTokensFormat;
+        QTest::newRow("plain json") << "x.JSON" << &designTokensFormat;
+        QTest::newRow("scss is not css") << "x.scss" << &scssVariablesFormat;
+        QTest::newRow("css") << "x.css" << &cssPropertiesFormat;
+        const PaletteFormat* none = nullptr;
+        QTest::newRow("dot in folder only") << "/a.gpl/name" << none;
+        QTest::newRow("no extension") << "gpl" << none;
+        QTest::newRow("other") << "x.txt" << none;
     }
     void formatOfFileName() {
         QFETCH(QString, path);
-        QFETCH(int, format);
-        const std::optional<PaletteFormat> found = huevane::formatOfFileName(path);
-        QCOMPARE(found ? int(*found) : -1, format);
+        QFETCH(const PaletteFormat*, format);
+        const PaletteFormat* found = huevane::formatOfFileName(path);
+        QCOMPARE(found ? found->name : "none", format ? format->name : "none");
+    }
+
+    // Each row of the format table can be offered by a dialog and written; a
+    // file name never leads to two readers.
+    void formatTableRowsAreWhole() {
+        QStringList filters;
+        for (const PaletteFormat* format : paletteFormats()) {
+            QVERIFY(format->write);
+            QVERIFY(!extensionsOf(*format).isEmpty());
+            filters << nameFilterOf(*format);
+            for (const QString& extension : extensionsOf(*format)) {
+                QVERIFY(!extension.startsWith(u'.'));
+                const PaletteFormat* found = huevane::formatOfFileName("a." + extension);
+                QVERIFY(found);
+                QVERIFY2(found == format || !found->read || !format->read, qPrintable(extension));
+            }
+        }
+        QCOMPARE(QSet<QString>(filters.begin(), filters.end()).size(), filters.size());
     }
 
     void exportTargetFollowsExtensionThenFilter_data() {
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<int>("filter");
+        QTest::addColumn<const PaletteFormat*>("filter");
         QTest::addColumn<QString>("path");
-        QTest::addColumn<int>("format");
+        QTest::addColumn<const PaletteFormat*>("format");
         QTest::newRow("bare name takes the filter")
-            << "/d/x" << int(PaletteFormat::DesignTokens) << "/d/x.tokens.json"
-            << int(PaletteFormat::DesignTokens);
-        QTest::newRow("known extension wins") << "/d/x.scss" << int(PaletteFormat::GimpPalette)
-                                              << "/d/x.scss" << int(PaletteFormat::Scss);
+            << "/d/x" << &designTokensFormat << "/d/x.tokens.json" << &designTokensFormat;
+        QTest::newRow("known extension wins")
+            << "/d/x.scss" << &gimpPaletteFormat << "/d/x.scss" << &scssVariablesFormat;
         QTest::newRow("unknown extension kept")
-            << "/d/x.v2" << int(PaletteFormat::SwatchExchange) << "/d/x.v2.ase"
-            << int(PaletteFormat::SwatchExchange);
+            << "/d/x.v2" << &swatchExchangeFormat << "/d/x.v2.ase" << &swatchExchangeFormat;
     }
     void exportTargetFollowsExtensionThenFilter() {
         QFETCH(QString, chosen);
-        QFETCH(int, filter);
+        QFETCH(const PaletteFormat*, filter);
         QFETCH(QString, path);
-        QFETCH(int, format);
-        const ExportTarget target = exportTarget(chosen, PaletteFormat(filter));
+        QFETCH(const PaletteFormat*, format);
+        const ExportTarget target = exportTarget(chosen, *filter);
         QCOMPARE(target.path, path);
-        QCOMPARE(int(target.format), format);
+        QCOMPARE(target.format->name, format->name);
     }
 
     void nameFilters() {
-        QCOMPARE(nameFilterOf(PaletteFormat::GimpPalette), QString("GIMP palette (*.gpl)"));
-        QCOMPARE(nameFilterOf(PaletteFormat::DesignTokens),
-                 QString("Design tokens (*.tokens.json)"));
+        QCOMPARE(nameFilterOf(gimpPaletteFormat), QString("GIMP palette (*.gpl)"));
+        QCOMPARE(nameFilterOf(designTokensFormat), QString("Design tokens (*.tokens.json)"));
     }
 
     // A scheme is written as ":root" properties or plain variables, palettes
     // as one rule or variable block each; several palettes make one GIMP palette.
     void shapes() {
         const PaletteDocument one{{fixtureSchemePalette()}};
-        QCOMPARE(exportBytes(PaletteFormat::Css, one, ExportShape::Scheme),
+        QCOMPARE(exportBytes(cssPropertiesFormat, one, ExportShape::Scheme),
                  exchangeFixture("scheme.css"));
-        QCOMPARE(exportBytes(PaletteFormat::Scss, one, ExportShape::Scheme),
+        QCOMPARE(exportBytes(scssVariablesFormat, one, ExportShape::Scheme),
                  exchangeFixture("scheme.scss"));
-        QCOMPARE(exportBytes(PaletteFormat::Css, {{fixtureRowPalette()}}, ExportShape::Palettes),
+        QCOMPARE(exportBytes(cssPropertiesFormat, {{fixtureRowPalette()}}, ExportShape::Palettes),
                  exchangeFixture("row.css"));
 
         const PaletteDocument two{
             {{"A", {{"x", rgbOf(0x010203)}}}, {"B", {{"y", rgbOf(0xFFFFFF)}}}}};
         const NamedPalette merged =
-            readGimpPalette(exportBytes(PaletteFormat::GimpPalette, two, ExportShape::Palettes))
+            readGimpPalette(exportBytes(gimpPaletteFormat, two, ExportShape::Palettes))
                 .document.palettes.value(0);
         QCOMPARE(merged,
                  (NamedPalette{"A, B", {{"A: x", rgbOf(0x010203)}, {"B: y", rgbOf(0xFFFFFF)}}}));
@@ -141,25 +162,25 @@ private slots:
         QCOMPARE(taken, 0);
         QCOMPARE(importPalettes(dialog, "t").has_value(), false);
 
-        for (const PaletteFormatInfo& info : paletteFormats) {
-            if (!info.readable)
+        for (const PaletteFormat* format : paletteFormats()) {
+            if (!format->read)
                 continue;
-            dialog.exportAnswer = ChosenExportFile{dir.filePath("doc"), info.format};
+            dialog.exportAnswer = ChosenExportFile{dir.filePath("doc"), format};
             const std::optional<QString> written =
                 exportPalettes(dialog, "t", contents, ExportShape::Palettes);
             QCOMPARE(written.value_or(QString()),
-                     dir.filePath("doc.") + QLatin1String(info.extension));
+                     dir.filePath("doc.") + extensionsOf(*format).constFirst());
             dialog.importAnswer = *written;
             const std::optional<ImportedPalettes> read = importPalettes(dialog, "t");
             QVERIFY(read.has_value());
-            if (info.format == PaletteFormat::GimpPalette)
+            if (format == &gimpPaletteFormat)
                 QCOMPARE(read->document.palettes.value(0).colors.size(), 20);
             else
                 QCOMPARE(read->document, roundTripDocument());
         }
         // A file that cannot be written is an error naming it.
         QVERIFY(QDir(dir.path()).mkdir("taken.css"));
-        dialog.exportAnswer = ChosenExportFile{dir.filePath("taken.css"), PaletteFormat::Css};
+        dialog.exportAnswer = ChosenExportFile{dir.filePath("taken.css"), &cssPropertiesFormat};
         QVERIFY(errorOf([&] {
                     exportPalettes(dialog, "t", contents, ExportShape::Palettes);
                 }).contains(dir.filePath("taken.css")));

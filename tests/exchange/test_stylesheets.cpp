@@ -1,5 +1,6 @@
 #include "ExchangeFixtures.h"
-#include "exchange/StyleSheets.h"
+#include "exchange/CssProperties.h"
+#include "exchange/ScssVariables.h"
 
 #include <QRegularExpression>
 #include <QTest>

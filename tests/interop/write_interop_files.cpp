@@ -2,7 +2,11 @@
 // palettes and schemes in every format, and the "Copy as" texts of many colors,
 // with what each file should hold in expected.json.
 #include "colorspace/CssText.h"
+#include "exchange/CssProperties.h"
+#include "exchange/DesignTokens.h"
 #include "exchange/PaletteFiles.h"
+#include "exchange/ScssVariables.h"
+#include "exchange/SwatchExchange.h"
 #include "support/TextFile.h"
 
 #include <QCoreApplication>
@@ -76,19 +80,19 @@ int main(int argc, char** argv) {
     const PaletteDocument document = palettes();
     const PaletteDocument schemeDocument{{scheme()}};
     try {
-        for (PaletteFormat format : {PaletteFormat::Css, PaletteFormat::Scss,
-                                     PaletteFormat::DesignTokens, PaletteFormat::SwatchExchange}) {
-            const QString extension = QLatin1String(formatInfo(format).extension);
+        for (const PaletteFormat* format : {&cssPropertiesFormat, &scssVariablesFormat,
+                                            &designTokensFormat, &swatchExchangeFormat}) {
+            const QString extension = extensionsOf(*format).constFirst();
             WriteFileOrThrow(folder + "palettes." + extension,
-                             exportBytes(format, document, ExportShape::Palettes));
+                             exportBytes(*format, document, ExportShape::Palettes));
             WriteFileOrThrow(folder + "scheme." + extension,
-                             exportBytes(format, schemeDocument, ExportShape::Scheme));
+                             exportBytes(*format, schemeDocument, ExportShape::Scheme));
         }
         // One swatch exchange file a palette as well.
         for (qsizetype i = 0; i < document.palettes.size(); ++i)
-            WriteFileOrThrow(folder + QStringLiteral("palette-%1.ase").arg(i),
-                             exportBytes(PaletteFormat::SwatchExchange, {{document.palettes[i]}},
-                                         ExportShape::Palettes));
+            WriteFileOrThrow(
+                folder + QStringLiteral("palette-%1.ase").arg(i),
+                exportBytes(swatchExchangeFormat, {{document.palettes[i]}}, ExportShape::Palettes));
         const QJsonObject expected{{"palettes", paletteJson(document)},
                                    {"scheme", paletteJson(schemeDocument)},
                                    {"copyAs", copyAsJson()}};

@@ -1,4 +1,4 @@
-#include "exchange/StyleSheets.h"
+#include "exchange/ScssVariables.h"
 
 #include "exchange/Identifiers.h"
 
@@ -7,30 +7,17 @@ namespace huevane {
 namespace {
 
 const QString colorFallback = QStringLiteral("color");
-const QString paletteFallback = QStringLiteral("palette");
 
-QString customProperties(const NamedPalette& palette) {
-    IdentifierMaker properties(colorFallback);
-    QString text;
-    for (const NamedColor& color : palette.colors)
-        text += QStringLiteral("  --%1: %2;\n").arg(properties.make(color.name), cssHex(color.rgb));
-    return text;
+QByteArray scssVariablesFile(const PaletteDocument& document, ExportShape shape) {
+    return (shape == ExportShape::Scheme ? scssSchemeText(firstPalette(document))
+                                         : scssPalettesText(document))
+        .toUtf8();
 }
 
 } // namespace
 
-QString cssSchemeText(const NamedPalette& scheme) {
-    return QStringLiteral(":root {\n") + customProperties(scheme) + QStringLiteral("}\n");
-}
-
-QString cssPalettesText(const PaletteDocument& document) {
-    IdentifierMaker classes(paletteFallback);
-    QStringList rules;
-    for (const NamedPalette& palette : document.palettes)
-        rules << QStringLiteral(".%1 {\n%2}\n")
-                     .arg(classes.make(palette.name), customProperties(palette));
-    return rules.join(u'\n');
-}
+constinit const PaletteFormat scssVariablesFormat{"SCSS variables", "scss", nullptr,
+                                                  scssVariablesFile};
 
 QString scssSchemeText(const NamedPalette& scheme) {
     IdentifierMaker variables(colorFallback);
@@ -41,7 +28,7 @@ QString scssSchemeText(const NamedPalette& scheme) {
 }
 
 QString scssPalettesText(const PaletteDocument& document) {
-    IdentifierMaker prefixes(paletteFallback);
+    IdentifierMaker prefixes(QStringLiteral("palette"));
     IdentifierMaker variables(colorFallback);
     QStringList blocks;
     for (const NamedPalette& palette : document.palettes) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exchange/PaletteModel.h"
+
+#include <QByteArray>
+
+namespace huevane {
+
+// What an export holds: the palettes of the palette grid, or one scheme (the
+// preview's or the color wheel's), which is the document's first palette.
+enum class ExportShape { Palettes, Scheme };
+
+// One palette file format: a row of the format table (PaletteFiles.h). Each
+// format's pair of files defines its row beside its reader and writer.
+struct PaletteFormat {
+    using Reader = ImportedPalettes (*)(const QByteArray& bytes);
+    using Writer = QByteArray (*)(const PaletteDocument& document, ExportShape shape);
+
+    const char* name;       // as a file dialog's filter names it
+    const char* extensions; // without dots, apart by spaces; the first is written
+    Reader read;            // nullptr: files of this format are not read
+    Writer write;
+};
+
+// The first palette of a document, or an empty one.
+inline NamedPalette firstPalette(const PaletteDocument& document) {
+    return document.palettes.isEmpty() ? NamedPalette{} : document.palettes.constFirst();
+}
+
+// The palettes an export of that shape writes: all of them, or the first alone.
+inline PaletteDocument exportedDocument(const PaletteDocument& document, ExportShape shape) {
+    return shape == ExportShape::Scheme ? PaletteDocument{{firstPalette(document)}} : document;
+}
+
+} // namespace huevane

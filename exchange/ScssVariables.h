@@ -1,0 +1,20 @@
+#pragma once
+
+#include "exchange/PaletteFormat.h"
+
+namespace huevane {
+
+// The format table's row: SCSS variables are written, not read.
+extern const PaletteFormat scssVariablesFormat;
+
+// SCSS variables of one scheme: "$body-background: #ffd940;" a color.
+QString scssSchemeText(const NamedPalette& scheme);
+
+// SCSS variables of several palettes, each prefixed by the palette's
+// identifier ("$autumn-body-background"), palettes apart by a blank line.
+QString scssPalettesText(const PaletteDocument& document);
+
+// Names are never written raw: every variable is made a valid identifier (see
+// IdentifierMaker), unique where it must be.
+
+} // namespace huevane
