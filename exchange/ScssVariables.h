@@ -14,6 +14,15 @@ QString scssSchemeText(const NamedPalette& scheme);
 // identifier ("$autumn-body-background"), palettes apart by a blank line.
 QString scssPalettesText(const PaletteDocument& document);
 
+// One SCSS map a palette, named by the palette's identifier, each color a
+// pair of its identifier (a quoted string) and its color:
+//     $light: (
+//       "body-background": #ffd940,
+//     );
+// The light and dark sets of a scheme give the maps $light and $dark. Maps are
+// apart by a blank line.
+QString scssMapsText(const PaletteDocument& document);
+
 // Names are never written raw: every variable is made a valid identifier (see
 // IdentifierMaker), unique where it must be.
 
