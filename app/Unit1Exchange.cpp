@@ -5,6 +5,7 @@
 #include "collections/CopyAsMenu.h"
 #include "collections/History.h"
 #include "collections/PaletteCommands.h"
+#include "exchange/SchemeExport.h"
 #include "pages/PageBridge.h"
 #include "support/ErrorReport.h"
 
@@ -94,10 +95,10 @@ void TForm1::createExchangeCommands() {
     connect(preview, &QAction::triggered, this, guarded([this, preview] {
                 if (!m_pagesShown)
                     return;
-                exportToFile(preview, ExportShape::Scheme, [this] {
+                // With a dark set both sets go, each format writing them its way.
+                exportToFile(preview, schemeExportShape(m_schemeSets), [this] {
                     takePreviewColors();
-                    return PaletteDocument{
-                        {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
+                    return schemeExportDocument(schemeSets());
                 });
             }));
     connect(wheel, &QAction::triggered, this, guarded([this, wheel] {
