@@ -1,5 +1,7 @@
 #include "commands/ConvertCommand.h"
 
+#include "language/LanguageFiles.h"
+
 #include "exchange/PaletteFiles.h"
 #include "exchange/PaletteTransfer.h"
 #include "support/Error.h"
@@ -52,7 +54,7 @@ int convertPaletteFile(const QString& in, const QString& out, CommandStreams& st
     try {
         const ImportedPalettes imported = readPaletteFile(in);
         WriteFileOrThrow(out, exportBytes(*format, imported.document, ExportShape::Palettes));
-        tellLine(streams, importSummary(QLatin1String(importDoneCaption), imported));
+        tellLine(streams, importSummary(builtInCaption("ImportDone1"), imported));
     } catch (const Error& error) {
         tellLine(streams, error.message());
         return exitRefused;

@@ -42,8 +42,4 @@ std::optional<ImportedPalettes> importPalettes(PaletteFileDialog& dialog, const 
 // wherever it stands in the caption.
 QString importSummary(const QString& caption, const ImportedPalettes& imported);
 
-// The English caption of that message.
-inline constexpr auto importDoneCaption =
-    "%1 colors imported into %2 palette rows; %3 of them converted to sRGB";
-
 } // namespace huevane
