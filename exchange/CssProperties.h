@@ -8,7 +8,7 @@ namespace huevane {
 extern const PaletteFormat cssPropertiesFormat;
 
 // CSS custom properties of one scheme: ":root {" and one "--<color name>:
-// #rrggbb;" line a color, e.g. "--body-background: #ffd940;".
+// #rrggbb;" line a color, e.g. "--page-background: #ffd940;".
 QString cssSchemeText(const NamedPalette& scheme);
 
 // CSS custom properties of a light scheme and its dark counterpart: the light
