@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "exchange/CssProperties.h"
 #include "exchange/DesignTokens.h"
+#include "exchange/TailwindTheme.h"
 #include "generate/DarkTwin.h"
 #include "generate/RoleColors.h"
 #include "pages/PageArea.h"
@@ -93,7 +94,7 @@ struct ScriptedDialogs : ExportFileDialog, PaletteFileDialog {
     std::optional<ChosenExportFile> chooseExportFile(const QString&) override {
         return ChosenExportFile{path, filter};
     }
-    std::optional<QString> chooseImportFile(const QString&) override { return std::nullopt; }
+    std::optional<QStringList> chooseImportFiles(const QString&) override { return std::nullopt; }
 };
 
 } // namespace
@@ -273,6 +274,7 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::newRow("css") << &cssPropertiesFormat << "scheme-dark.css";
         QTest::newRow("tokens") << &designTokensFormat << "scheme-dark.tokens.json";
+        QTest::newRow("tailwind") << &tailwindThemeFormat << "scheme-dark.tailwind.css";
     }
     void exportsCarryBothSets() {
         QFETCH(const PaletteFormat*, filter);

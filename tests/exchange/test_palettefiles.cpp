@@ -167,11 +167,19 @@ private slots:
     void lightAndDarkSchemes_data() {
         QTest::addColumn<const PaletteFormat*>("format");
         QTest::addColumn<QString>("fixture"); // empty: as two palettes
-        QTest::newRow("css") << &cssPropertiesFormat << "scheme-dark.css";
-        QTest::newRow("scss") << &scssVariablesFormat << "scheme-dark.scss";
-        QTest::newRow("tokens") << &designTokensFormat << "scheme-dark.tokens.json";
-        QTest::newRow("gpl") << &gimpPaletteFormat << "";
-        QTest::newRow("ase") << &swatchExchangeFormat << "";
+        const std::pair<const PaletteFormat*, const char*> schemeFormats[] = {
+            {&cssPropertiesFormat, "scheme-dark.css"},
+            {&scssVariablesFormat, "scheme-dark.scss"},
+            {&designTokensFormat, "scheme-dark.tokens.json"},
+            {&tailwindThemeFormat, "scheme-dark.tailwind.css"},
+        };
+        for (const PaletteFormat* format : paletteFormats()) {
+            QString fixture;
+            for (const auto& [schemeFormat, name] : schemeFormats)
+                if (format == schemeFormat)
+                    fixture = QLatin1String(name);
+            QTest::newRow(format->name) << format << fixture;
+        }
     }
     void lightAndDarkSchemes() {
         QFETCH(const PaletteFormat*, format);
