@@ -5,6 +5,7 @@
 #include "exchange/CssProperties.h"
 #include "exchange/DesignTokens.h"
 #include "exchange/PaletteFiles.h"
+#include "exchange/SchemeExport.h"
 #include "exchange/ScssVariables.h"
 #include "exchange/SwatchExchange.h"
 #include "exchange/TailwindTheme.h"
@@ -80,6 +81,15 @@ QJsonArray copyAsJson() {
     return list;
 }
 
+// The preview's two sets as its exports hold them: the template's colors and a
+// dark set of other colors, so each role's two values differ.
+SchemeSets lightAndDark() {
+    PreviewScheme dark;
+    dark.codes = {"1A1110", "F1DFDC", "FFB4A8", "5D3F3B", "140C0B",
+                  "561E16", "FFDAD4", "DEC48C", "E4E1E9"};
+    return {PreviewScheme::defaults(), dark, true};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +117,13 @@ int main(int argc, char** argv) {
             WriteFileOrThrow(
                 folder + QStringLiteral("palette-%1.ase").arg(i),
                 exportBytes(swatchExchangeFormat, {{document.palettes[i]}}, ExportShape::Palettes));
+        // The preview's light and dark sets in each format that knows both.
+        const SchemeSets sets = lightAndDark();
+        for (const PaletteFormat* format : {&cssPropertiesFormat, &scssVariablesFormat,
+                                            &designTokensFormat, &tailwindThemeFormat})
+            WriteFileOrThrow(folder + "scheme-dark." + extensionsOf(*format).constFirst(),
+                             exportBytes(*format, schemeExportDocument(sets),
+                                         schemeExportShape(sets)));
         // A tonal scale named by its steps, as Tailwind's utilities name them.
         const PaletteDocument stepsDocument{{steps()}};
         WriteFileOrThrow(folder + "steps.tailwind.css",
@@ -114,6 +131,7 @@ int main(int argc, char** argv) {
         const QJsonObject expected{{"palettes", paletteJson(document)},
                                    {"steps", paletteJson(stepsDocument)},
                                    {"scheme", paletteJson(schemeDocument)},
+                                   {"lightDark", paletteJson(schemeExportDocument(lightAndDark()))},
                                    {"copyAs", copyAsJson()}};
         WriteFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
     } catch (const std::exception& error) {
