@@ -29,10 +29,6 @@ void TForm1::createSchemeCommands() {
     DarkScheme1->setEnabled(false); // until a dark set is made
     QAction* fromColor = addNamedItem(View1, "SchemeFromColor1");
     QAction* twin = addNamedItem(View1, "DarkTwin1");
-    // The preview's own menu offers them beside its other commands.
-    PopupMenu2->addSeparator();
-    PopupMenu2->addAction(fromColor);
-    PopupMenu2->addAction(twin);
 
     connect(DarkScheme1, &QAction::triggered, this,
             guarded([this](bool shown) { DarkScheme1Click(shown); }));
