@@ -128,7 +128,7 @@ int runScheme(const QStringList& arguments, CommandStreams& streams) {
         return exitDone;
     }
     try {
-        WriteFileOrThrow(parser.value(output), bytes);
+        writeFileOrThrow(parser.value(output), bytes);
     } catch (const Error& error) {
         tellLine(streams, error.message());
         return exitRefused;

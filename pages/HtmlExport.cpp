@@ -96,9 +96,9 @@ bool saveSchemeSetsAsHtml(ExportFileDialog& dialog, const std::function<SchemeSe
     if (!path)
         return false;
     const SchemeSets sets = freshSchemes();
-    WriteFileOrThrow(*path, exportedPageText(sets.light, texts).toUtf8());
+    writeFileOrThrow(*path, exportedPageText(sets.light, texts).toUtf8());
     if (sets.dark)
-        WriteFileOrThrow(darkPagePath(*path), exportedPageText(*sets.dark, texts).toUtf8());
+        writeFileOrThrow(darkPagePath(*path), exportedPageText(*sets.dark, texts).toUtf8());
     return true;
 }
 

@@ -107,33 +107,33 @@ int main(int argc, char** argv) {
               &designTokensHexFormat, &swatchExchangeFormat, &tailwindThemeFormat}) {
             const QString extension = (format == &designTokensHexFormat ? "hex-strings." : "") +
                                       extensionsOf(*format).constFirst();
-            WriteFileOrThrow(folder + "palettes." + extension,
+            writeFileOrThrow(folder + "palettes." + extension,
                              exportBytes(*format, document, ExportShape::Palettes));
-            WriteFileOrThrow(folder + "scheme." + extension,
+            writeFileOrThrow(folder + "scheme." + extension,
                              exportBytes(*format, schemeDocument, ExportShape::Scheme));
         }
         // One swatch exchange file a palette as well.
         for (qsizetype i = 0; i < document.palettes.size(); ++i)
-            WriteFileOrThrow(
+            writeFileOrThrow(
                 folder + QStringLiteral("palette-%1.ase").arg(i),
                 exportBytes(swatchExchangeFormat, {{document.palettes[i]}}, ExportShape::Palettes));
         // The preview's light and dark sets in each format that knows both.
         const SchemeSets sets = lightAndDark();
         for (const PaletteFormat* format : {&cssPropertiesFormat, &scssVariablesFormat,
                                             &designTokensFormat, &tailwindThemeFormat})
-            WriteFileOrThrow(folder + "scheme-dark." + extensionsOf(*format).constFirst(),
-                             exportBytes(*format, schemeExportDocument(sets),
-                                         schemeExportShape(sets)));
+            writeFileOrThrow(
+                folder + "scheme-dark." + extensionsOf(*format).constFirst(),
+                exportBytes(*format, schemeExportDocument(sets), schemeExportShape(sets)));
         // A tonal scale named by its steps, as Tailwind's utilities name them.
         const PaletteDocument stepsDocument{{steps()}};
-        WriteFileOrThrow(folder + "steps.tailwind.css",
+        writeFileOrThrow(folder + "steps.tailwind.css",
                          exportBytes(tailwindThemeFormat, stepsDocument, ExportShape::Palettes));
         const QJsonObject expected{{"palettes", paletteJson(document)},
                                    {"steps", paletteJson(stepsDocument)},
                                    {"scheme", paletteJson(schemeDocument)},
                                    {"lightDark", paletteJson(schemeExportDocument(lightAndDark()))},
                                    {"copyAs", copyAsJson()}};
-        WriteFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
+        writeFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
     } catch (const std::exception& error) {
         fprintf(stderr, "%s\n", error.what());
         return 1;
