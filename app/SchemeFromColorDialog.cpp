@@ -116,6 +116,10 @@ SchemeFromColorDialog::SchemeFromColorDialog(const SchemeFromColorTexts& texts,
     layout->addWidget(m_buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // The keyboard goes the way the eye does: the seed, the slider, the box.
+    setTabOrder(m_seed, m_contrastSlider);
+    setTabOrder(m_contrastSlider, m_contrast);
+
     connect(m_seed, &QLineEdit::textChanged, this, &SchemeFromColorDialog::showSchemes);
     connect(m_contrast, &QDoubleSpinBox::valueChanged, this, [this](double level) {
         m_contrastSlider->setValue(static_cast<int>(std::lround(level * sliderSteps)));
