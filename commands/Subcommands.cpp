@@ -1,6 +1,7 @@
 #include "commands/Subcommands.h"
 
 #include "commands/ConvertCommand.h"
+#include "commands/ExtractCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +14,7 @@ namespace {
 // The command table, in the order huevane --help lists the commands.
 constexpr const Subcommand* commandTable[] = {
     &convertCommand,
+    &extractCommand,
 };
 
 QString usageOf(const Subcommand& command) {
