@@ -68,6 +68,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createTimers();
     createGridCommands();
     createExchangeCommands();
+    createImagePalette();
     applyBuiltInCaptions();
     connectHandlers();
     connect(new FrameWatch(this), &FrameWatch::frameMayHaveChanged, this,

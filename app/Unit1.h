@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -42,6 +43,7 @@ class TOKBottomDlg;
 class ColorGrid;
 class CopyAsMenu;
 class HistoryList;
+class ImagePaletteWindow;
 class PaletteCommands;
 class PaletteFileChooser;
 class SaveHtmlDialog;
@@ -63,6 +65,8 @@ struct WindowSeams {
     // start when the function given is called. Left empty, the window starts
     // them itself from the event loop once it is first exposed.
     std::function<void(std::function<void()> startPages)> startPages = {};
+    // The question "which image file?" of "Palette from image"; nothing on Cancel.
+    std::function<std::optional<QString>(const QString& title)> chooseImageFile = {};
 };
 
 // The main window. It owns every control, menu and timer, and the state that
@@ -142,6 +146,9 @@ public:
     void ContrastStripPairClick(int pair, const QPoint& globalPos);
     void Suggestcolor1Click();
     void Applysuggestion1Click();
+    // Palettes from images (Unit1ImagePalette.cpp).
+    void ImagePalette1Click();
+    void PasteImage1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -182,6 +189,9 @@ private:
     void createExchangeCommands();
     void exportToFile(const QAction* item, ExportShape shape,
                       const std::function<PaletteDocument()>& contents);
+    // The File menu's items of the image palette window, and images dropped on the window.
+    void createImagePalette();
+    ImagePaletteWindow& imagePaletteWindow();
     std::vector<Step> startUpSteps();
     // The pages' part of the start-up, once the window shows (Unit1Pages.cpp).
     std::vector<Step> pageSteps();
@@ -304,6 +314,7 @@ private:
 
     std::unique_ptr<PaletteFileChooser> m_paletteChooser;
     CopyAsMenu* PopupMenu3 = nullptr; // the history grid's menu: its cell's color as CSS texts
+    ImagePaletteWindow* m_imagePalette = nullptr; // made when it first opens
 
     std::unique_ptr<SupportBanner> m_banner;
     std::array<int, 3> m_requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths
