@@ -16,6 +16,7 @@
 namespace huevane {
 
 void TForm1::createImagePalette() {
+    N3->addSeparator();
     QAction* open = N3->addAction(QString());
     open->setObjectName(QStringLiteral("ImagePalette1"));
     QAction* paste = N3->addAction(QString());
