@@ -81,7 +81,7 @@ void TForm1::setVisionMode(VisionMode mode) {
     // Pages made later take the mode when they are made.
     for (Browser* page : {EmbeddedWB1, EmbeddedWB2})
         if (page)
-            SetPageDecoration(*page, filter.markup, filter.styleSheet);
+            setPageDecoration(*page, filter.markup, filter.styleSheet);
 }
 
 void TForm1::ContrastStripPairClick(int pair, const QPoint& globalPos) {

@@ -92,20 +92,20 @@ void TForm1::createExchangeCommands() {
             }));
     // The schemes of the pages are exported once the pages show them.
     connect(preview, &QAction::triggered, this, guarded([this, preview] {
-                if (!m_pagesShown)
-                    return;
-                exportToFile(preview, ExportShape::Scheme, [this] {
-                    takePreviewColors();
-                    return PaletteDocument{
-                        {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
+                m_pages.run([this, preview] {
+                    exportToFile(preview, ExportShape::Scheme, [this] {
+                        takePreviewColors();
+                        return PaletteDocument{
+                            {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
+                    });
                 });
             }));
     connect(wheel, &QAction::triggered, this, guarded([this, wheel] {
-                if (!m_pagesShown)
-                    return;
-                exportToFile(wheel, ExportShape::Scheme, [this] {
-                    return PaletteDocument{{paletteFromCodes(GetWheelScheme(*EmbeddedWB1),
-                                                             QStringLiteral("Color wheel"))}};
+                m_pages.run([this, wheel] {
+                    exportToFile(wheel, ExportShape::Scheme, [this] {
+                        return PaletteDocument{{paletteFromCodes(getWheelScheme(*EmbeddedWB1),
+                                                                 QStringLiteral("Color wheel"))}};
+                    });
                 });
             }));
     connect(import, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));

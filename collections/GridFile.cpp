@@ -86,7 +86,7 @@ void loadGridBytes(GridCells& grid, const QByteArray& bytes, int rowLimit) {
 }
 
 void saveGridFile(const QString& path, const GridCells& grid) {
-    WriteFileOrThrow(path, gridFileBytes(grid));
+    writeFileOrThrow(path, gridFileBytes(grid));
 }
 
 bool loadGridFile(const QString& path, GridCells& grid, int rowLimit) {

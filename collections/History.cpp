@@ -45,7 +45,7 @@ void HistoryList::takeEditedText(int column, int row, const QString& text) {
         m_grid.setCellText(column, row, text);
         return;
     }
-    const std::optional<TColor> color = TypedCellColor(text);
+    const std::optional<TColor> color = typedCellColor(text);
     if (!color) {
         m_beep();
         return;

@@ -34,7 +34,7 @@ PaletteCommands::PaletteCommands(ColorGrid& grid, PreviewScheme& scheme, Palette
 }
 
 void PaletteCommands::takeEditedText(int column, int row, const QString& text) {
-    const std::optional<TColor> color = TypedCellColor(text);
+    const std::optional<TColor> color = typedCellColor(text);
     if (!color) {
         m_hooks.beep();
         return;
@@ -91,7 +91,7 @@ void PaletteCommands::Setpalette1Click() {
     const int row = m_grid.selectedCell().row;
     for (int role = 0; role < roleCount; ++role) {
         const QString code =
-            CompleteCode(m_grid.cellText(previewRoles[role].paletteColumn, row).trimmed());
+            completeCode(m_grid.cellText(previewRoles[role].paletteColumn, row).trimmed());
         if (!code.isEmpty())
             m_scheme.codes[role] = code;
     }

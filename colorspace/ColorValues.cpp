@@ -49,20 +49,20 @@ QString ColorToCode(TColor color) {
     return hexCode(rgb8Of(color));
 }
 
-QString CompleteCode(const QString& text) {
+QString completeCode(const QString& text) {
     if (!rgbFromHex(text))
         return QString();
     return withoutHashSign(text).toString();
 }
 
-std::optional<TColor> TypedCellColor(const QString& text) {
-    const QString digits = CompleteCode(text.trimmed());
+std::optional<TColor> typedCellColor(const QString& text) {
+    const QString digits = completeCode(text.trimmed());
     if (digits.isEmpty())
         return std::nullopt;
     return CodeToColor(digits);
 }
 
-bool IsConvertibleCode(const QString& text) {
+bool isConvertibleCode(const QString& text) {
     const QString firstSix = text.left(6);
     return std::all_of(firstSix.begin(), firstSix.end(), isHexDigit);
 }

@@ -45,15 +45,15 @@ QString ColorToCode(TColor color);
 TColor CodeToColor(const QString& text);
 
 // Whether CodeToColor converts the text without an error.
-bool IsConvertibleCode(const QString& text);
+bool isConvertibleCode(const QString& text);
 
 // The six hex digits of a complete color code typed by a user: six hex digits,
 // with or without a "#" before them. Empty for anything else, such as a code
 // still being typed.
-QString CompleteCode(const QString& text);
+QString completeCode(const QString& text);
 
 // The color of a code typed into a grid cell: a complete code after blanks
 // at both ends are dropped; nothing for any other text.
-std::optional<TColor> TypedCellColor(const QString& text);
+std::optional<TColor> typedCellColor(const QString& text);
 
 } // namespace huevane

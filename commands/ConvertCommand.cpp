@@ -53,7 +53,7 @@ int convertPaletteFile(const QString& in, const QString& out, CommandStreams& st
     }
     try {
         const ImportedPalettes imported = readPaletteFile(in);
-        WriteFileOrThrow(out, exportBytes(*format, imported.document, ExportShape::Palettes));
+        writeFileOrThrow(out, exportBytes(*format, imported.document, ExportShape::Palettes));
         tellLine(streams, importSummary(builtInCaption("ImportDone1"), imported));
     } catch (const Error& error) {
         tellLine(streams, error.message());

@@ -140,7 +140,7 @@ int runExtract(const QStringList& arguments, CommandStreams& streams) {
                                         ExportShape::Palettes)
                           : linesOf(codes);
         if (parser.isSet(file))
-            WriteFileOrThrow(parser.value(file), bytes);
+            writeFileOrThrow(parser.value(file), bytes);
         else
             streams.out.write(bytes);
     } catch (const Error& error) {

@@ -2,6 +2,7 @@
 
 #include "commands/ConvertCommand.h"
 #include "commands/ExtractCommand.h"
+#include "commands/GenerateCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,7 @@ namespace {
 // The command table, in the order huevane --help lists the commands.
 constexpr const Subcommand* commandTable[] = {
     &convertCommand,
+    &generateCommand,
     &extractCommand,
 };
 

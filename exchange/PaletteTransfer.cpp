@@ -11,7 +11,7 @@ std::optional<QString> exportPalettes(PaletteFileDialog& dialog, const QString& 
     if (!chosen)
         return std::nullopt;
     const ExportTarget target = exportTarget(chosen->path, *chosen->filter);
-    WriteFileOrThrow(target.path, exportBytes(*target.format, contents(), shape));
+    writeFileOrThrow(target.path, exportBytes(*target.format, contents(), shape));
     return target.path;
 }
 

@@ -1,7 +1,7 @@
 #include "eyedropper/PipetkaForm.h"
 
 #include "color/QtColors.h"
-#include "eyedropper/DesktopColorPicker.h"
+#include "desktop/DesktopColorPicker.h"
 #include "eyedropper/MagnifierGeometry.h"
 #include "eyedropper/PipetkaFrame.h"
 #include "eyedropper/Tag.h"
@@ -113,25 +113,25 @@ void TOKBottomDlg::FormActivate() {
 }
 
 void TOKBottomDlg::FormKeyPress(QChar key) {
-    SetTag(*this, Frame21->lastColorRead());
+    setTag(*this, Frame21->lastColorRead());
     if (key == QChar(escape))
         close();
     // Enter and Space pick the pixel under the pointer now, as a click does.
     if (!m_waitingForDesktop && (key == QChar(enter) || key == QChar(space))) {
         Frame21->Timer1Timer();
-        SetTag(*this, Frame21->lastColorRead());
+        setTag(*this, Frame21->lastColorRead());
         close();
     }
 }
 
 void TOKBottomDlg::FormClose() {
     Frame21->Timer1->stop();
-    SetTag(*Frame21->Timer1, 0);
-    SetTag(*this, Frame21->lastColorRead());
+    setTag(*Frame21->Timer1, 0);
+    setTag(*this, Frame21->lastColorRead());
 }
 
 void TOKBottomDlg::FormHide() {
-    SetTag(*this, Frame21->lastColorRead());
+    setTag(*this, Frame21->lastColorRead());
 }
 
 void TOKBottomDlg::Timer1Timer() {

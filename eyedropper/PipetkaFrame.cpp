@@ -1,6 +1,7 @@
 #include "eyedropper/PipetkaFrame.h"
 
 #include "color/QtColors.h"
+#include "desktop/DesktopPlatform.h"
 #include "eyedropper/MagnifierGeometry.h"
 #include "eyedropper/PixelImage.h"
 #include "eyedropper/Tag.h"
@@ -49,7 +50,7 @@ void showReadout(QLabel& label, TColor color) {
 TFrame2::TFrame2(QWidget* parent)
     : QFrame(parent), TrackBar1(new QSlider(Qt::Horizontal, this)), Bevel1(new QFrame(this)),
       Image1(new PixelImage(this)), Panel1(new QFrame(this)), ColorText1(new QLabel(Panel1)),
-      Timer1(new QTimer(this)), m_screen(desktopScreenAccess()) {
+      Timer1(new QTimer(this)), m_screen(desktopPlatform().screenAccess()) {
     setObjectName(QStringLiteral("Frame21"));
     setFixedSize(magnifierFrameSize);
 
@@ -81,7 +82,7 @@ TFrame2::TFrame2(QWidget* parent)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAutoFillBackground(true);
     setPanelColor(*Panel1, toQColor(clBtnFace));
-    SetTag(*Panel1, clBlack);
+    setTag(*Panel1, clBlack);
 
     ColorText1->setObjectName(QStringLiteral("ColorText1"));
     ColorText1->setGeometry(Panel1->contentsRect());
@@ -93,7 +94,7 @@ TFrame2::TFrame2(QWidget* parent)
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(tickMilliseconds);
-    SetTag(*Timer1, 0);
+    setTag(*Timer1, 0);
 
     // Set after the initial position, which does not count as a change.
     connect(TrackBar1, &QSlider::valueChanged, this,
@@ -127,7 +128,7 @@ void TFrame2::Timer1Timer() {
     // The timer runs again only if nothing closed the dialog meanwhile and the
     // tick ends well; a failed tick leaves the magnifier stopped.
     Timer1->stop();
-    SetTag(*Timer1, armed);
+    setTag(*Timer1, armed);
 
     const QRect square = magnifierSquare(m_screen.pointerPosition(),
                                          QSize(CaptureWidth, CaptureHeight), m_screen.screenRect());
@@ -135,7 +136,7 @@ void TFrame2::Timer1Timer() {
     const TColor color = fromQColor(image.pixelColor(middlePixel(image.size())));
 
     setPanelColor(*Panel1, toQColor(color));
-    SetTag(*Panel1, color);
+    setTag(*Panel1, color);
     showReadout(*ColorText1, color);
     window()->setWindowTitle(QStringLiteral(" #") + ColorToCode(color));
     Image1->setImage(image);

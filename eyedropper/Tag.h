@@ -10,7 +10,7 @@ namespace huevane {
 inline int Tag(const QObject& control) {
     return control.property("Tag").toInt();
 }
-inline void SetTag(QObject& control, int value) {
+inline void setTag(QObject& control, int value) {
     control.setProperty("Tag", value);
 }
 

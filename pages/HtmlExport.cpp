@@ -85,7 +85,7 @@ bool saveSchemeAsHtml(ExportFileDialog& dialog, const std::function<PreviewSchem
     if (!path)
         return false;
     const QString page = exportedPageText(freshScheme(), texts);
-    WriteFileOrThrow(*path, page.toUtf8());
+    writeFileOrThrow(*path, page.toUtf8());
     return true;
 }
 

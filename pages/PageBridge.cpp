@@ -55,7 +55,7 @@ QString wheelSchemeScript() {
                           "})()");
 }
 
-QStringList GetWheelScheme(Browser& browser) {
+QStringList getWheelScheme(Browser& browser) {
     QStringList codes;
     for (const QVariant& item : browser.evaluate(wheelSchemeScript()).toList()) {
         const QString text = item.toString().trimmed();
@@ -95,7 +95,7 @@ QString pageDecorationScript(const QString& markup, const QString& styleSheet) {
              scriptString(styleSheet));
 }
 
-void SetPageDecoration(Browser& browser, const QString& markup, const QString& styleSheet) {
+void setPageDecoration(Browser& browser, const QString& markup, const QString& styleSheet) {
     browser.setDecoration(pageDecorationScript(markup, styleSheet));
     // Without a decoration the pages written later need no script at all.
     if (markup.isEmpty() && styleSheet.isEmpty())

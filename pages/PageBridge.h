@@ -33,8 +33,8 @@ void SetWheelColor(Browser& browser, const QString& text);
 // every element of class "hex" in document order, each a code "#RRGGBB". Taken
 // as six upper-case digits; a text that is no such code is left out. Raises
 // an Error when the page shows no code at all.
-QStringList GetWheelScheme(Browser& browser);
-// The script GetWheelScheme runs: it returns the texts as an array.
+QStringList getWheelScheme(Browser& browser);
+// The script getWheelScheme runs: it returns the texts as an array.
 QString wheelSchemeScript();
 
 // As SetWheelColor, for the inputs named exactly "CLR".
@@ -51,6 +51,6 @@ QString pageDecorationScript(const QString& markup, const QString& styleSheet);
 
 // Gives the page this decoration now and on every document it shows from now on
 // (Browser::setDecoration); empty texts take it away.
-void SetPageDecoration(Browser& browser, const QString& markup, const QString& styleSheet);
+void setPageDecoration(Browser& browser, const QString& markup, const QString& styleSheet);
 
 } // namespace huevane

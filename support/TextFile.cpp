@@ -22,7 +22,7 @@ bool WriteTextFile(const QString& path, const QByteArray& bytes, QString* errorT
     return written;
 }
 
-void WriteFileOrThrow(const QString& path, const QByteArray& bytes) {
+void writeFileOrThrow(const QString& path, const QByteArray& bytes) {
     QString reason;
     if (!WriteTextFile(path, bytes, &reason))
         throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));

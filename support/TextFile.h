@@ -12,6 +12,6 @@ namespace huevane {
 bool WriteTextFile(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
 
 // Writes the file or raises an Error naming the path and the system's reason.
-void WriteFileOrThrow(const QString& path, const QByteArray& bytes);
+void writeFileOrThrow(const QString& path, const QByteArray& bytes);
 
 } // namespace huevane

@@ -100,7 +100,7 @@ private slots:
         const QStringList before = bridgeValues(page.browser);
 
         const VisionPageFilter filter = visionPageFilter(mode);
-        SetPageDecoration(page.browser, filter.markup, filter.styleSheet);
+        setPageDecoration(page.browser, filter.markup, filter.styleSheet);
         QVERIFY(showsPrediction(page, mode));
         QCOMPARE(bridgeValues(page.browser), before);
 
@@ -121,14 +121,14 @@ private slots:
         WrittenPage page(colorWheelTemplate());
         QVERIFY(page.exposed);
         const VisionPageFilter filter = visionPageFilter(VisionMode::Tritanopia);
-        SetPageDecoration(page.browser, filter.markup, filter.styleSheet);
+        setPageDecoration(page.browser, filter.markup, filter.styleSheet);
         QCOMPARE(GetWheelColor(page.browser), QString("3366FF"));
         SetWheelColor(page.browser, "C89664");
         QCOMPARE(GetWheelColor(page.browser), QString("C89664"));
         const QString filterOfRoot = "getComputedStyle(document.documentElement).filter";
         QVERIFY(page.text(filterOfRoot).contains("huevane-tritanopia"));
 
-        SetPageDecoration(page.browser, QString(), QString());
+        setPageDecoration(page.browser, QString(), QString());
         QCOMPARE(page.text(filterOfRoot), QString("none"));
         QVERIFY(!page.eval(QString("!!document.getElementById('%1')").arg(decorationElementId))
                      .toBool());

@@ -66,7 +66,7 @@ private slots:
         }
     }
 
-    void completeCode_data() {
+    void completeCodes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("digits");
         QTest::newRow("six digits") << "A1b2C3"
@@ -86,10 +86,10 @@ private slots:
         QTest::newRow("empty") << ""
                                << "";
     }
-    void completeCode() {
+    void completeCodes() {
         QFETCH(QString, text);
         QFETCH(QString, digits);
-        QCOMPARE(CompleteCode(text), digits);
+        QCOMPARE(huevane::completeCode(text), digits);
     }
 
     void roundTrips() {

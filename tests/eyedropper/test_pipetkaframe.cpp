@@ -128,7 +128,7 @@ private slots:
         ScreenAccess screen = fake.access();
         const auto capture = screen.captureRect;
         screen.captureRect = [&](const QRect& rect) {
-            SetTag(*frame->Timer1, 0);
+            setTag(*frame->Timer1, 0);
             return capture(rect);
         };
         frame->setScreenAccess(screen);

@@ -83,20 +83,20 @@ int main(int argc, char** argv) {
         for (const PaletteFormat* format : {&cssPropertiesFormat, &scssVariablesFormat,
                                             &designTokensFormat, &swatchExchangeFormat}) {
             const QString extension = extensionsOf(*format).constFirst();
-            WriteFileOrThrow(folder + "palettes." + extension,
+            writeFileOrThrow(folder + "palettes." + extension,
                              exportBytes(*format, document, ExportShape::Palettes));
-            WriteFileOrThrow(folder + "scheme." + extension,
+            writeFileOrThrow(folder + "scheme." + extension,
                              exportBytes(*format, schemeDocument, ExportShape::Scheme));
         }
         // One swatch exchange file a palette as well.
         for (qsizetype i = 0; i < document.palettes.size(); ++i)
-            WriteFileOrThrow(
+            writeFileOrThrow(
                 folder + QStringLiteral("palette-%1.ase").arg(i),
                 exportBytes(swatchExchangeFormat, {{document.palettes[i]}}, ExportShape::Palettes));
         const QJsonObject expected{{"palettes", paletteJson(document)},
                                    {"scheme", paletteJson(schemeDocument)},
                                    {"copyAs", copyAsJson()}};
-        WriteFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
+        writeFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
     } catch (const std::exception& error) {
         fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -151,7 +151,7 @@ private slots:
     // The bridge reads the scheme the page shows, swatch by swatch in page order.
     void bridgeReadsTheShownScheme() {
         changeColors(QStringLiteral("255, 0, 0"));
-        QCOMPARE(GetWheelScheme(page->browser),
+        QCOMPARE(getWheelScheme(page->browser),
                  QStringList({"FF0000", "FF8000", "FFFF00", "80FF00", "00FF00", "00FF80", "00FFFF",
                               "0080FF", "0000FF", "8000FF", "FF00FF", "FF0080", "FF3D3D", "FF7A7A",
                               "3DFFFF", "7AFFFF"}));
