@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace huevane {
@@ -44,19 +45,15 @@ QString formatKeys() {
     return keys.join(QStringLiteral(", "));
 }
 
-// The palette format the word names; nullptr for lines.
-struct Output {
-    bool known = false;
-    const PaletteFormat* format = nullptr;
-};
-
-Output outputOfKey(const QString& key) {
+// The palette format the word names, nullptr for lines; nothing for a word
+// that names no output.
+std::optional<const PaletteFormat*> outputOfKey(const QString& key) {
     if (key == QLatin1String(linesKey))
-        return {true, nullptr};
+        return nullptr;
     for (const PaletteFormat* format : paletteFormats())
         if (formatKey(*format) == key)
-            return {true, format};
-    return {};
+            return format;
+    return std::nullopt;
 }
 
 // One color a line, best first: its rank and its code.
@@ -118,27 +115,23 @@ int runExtract(const QStringList& arguments, CommandStreams& streams) {
                      .arg(parser.value(count)));
         return exitUsage;
     }
-    Output output{true, nullptr};
-    if (parser.isSet(format)) {
-        output = outputOfKey(parser.value(format));
-        if (!output.known) {
-            tellLine(streams, QStringLiteral("huevane extract: --format takes one of %1, not "
-                                             "\"%2\"")
-                                  .arg(formatKeys(), parser.value(format)));
-            return exitUsage;
-        }
-    } else if (parser.isSet(file)) {
-        output.format = formatOfFileName(parser.value(file));
+    // Without --format, the output file's extension names the format.
+    const std::optional<const PaletteFormat*> output = parser.isSet(format)
+                                                           ? outputOfKey(parser.value(format))
+                                                           : formatOfFileName(parser.value(file));
+    if (!output) {
+        tellLine(streams, QStringLiteral("huevane extract: --format takes one of %1, not \"%2\"")
+                              .arg(formatKeys(), parser.value(format)));
+        return exitUsage;
     }
 
     const QString image = parser.positionalArguments().constFirst();
     try {
         const QStringList codes = colorCodes(quietPaletteFromImage(image, colorCount));
         const QByteArray bytes =
-            output.format ? exportBytes(*output.format,
-                                        {{paletteFromCodes(codes, paletteNameOfImage(image))}},
-                                        ExportShape::Palettes)
-                          : linesOf(codes);
+            *output ? exportBytes(**output, {{paletteFromCodes(codes, paletteNameOfImage(image))}},
+                                  ExportShape::Palettes)
+                    : linesOf(codes);
         if (parser.isSet(file))
             writeFileOrThrow(parser.value(file), bytes);
         else
