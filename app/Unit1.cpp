@@ -70,6 +70,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createExchangeCommands();
     createScales();
     createSchemeCommands();
+    createImagePalette();
     applyBuiltInCaptions();
     connectHandlers();
     m_placement = new FramePlacement(*this, desktopPlatform());

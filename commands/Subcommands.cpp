@@ -1,6 +1,7 @@
 #include "commands/Subcommands.h"
 
 #include "commands/ConvertCommand.h"
+#include "commands/ExtractCommand.h"
 #include "commands/GenerateCommand.h"
 #include "commands/ScaleCommand.h"
 #include "commands/SchemeCommand.h"
@@ -19,6 +20,7 @@ constexpr const Subcommand* commandTable[] = {
     &schemeCommand,
     &generateCommand,
     &scaleCommand,
+    &extractCommand,
 };
 
 QString usageOf(const Subcommand& command) {
