@@ -35,8 +35,8 @@ enum class MaterialPalette { Primary, Secondary, Tertiary, Neutral };
 
 MaterialPalette paletteOf(MaterialRole role);
 
-// The tone of each role (indexed by the role) in a "tonal spot" scheme of the 2021
-// color specification, which does not depend on the seed: each role starts from its
+// The tone of each role (indexed by the role) in a "tonal spot" scheme as Material's
+// 2021 color rules give it, which does not depend on the seed: each role starts from its
 // tone, then moves as far as its contrast with its background asks at that level
 // (clamped to -1..1), keeps its distance from its container partner and stays out of
 // the tones 50..59 where a background takes neither light nor dark text well.
