@@ -27,6 +27,7 @@
 #include "pages/PreviewScheme.h"
 #include "pages/Templates.h"
 #include "pages/WebEngineBrowser.h"
+#include "scales/ScalesWindow.h"
 #include "support/ErrorReport.h"
 #include "support/TextCodec.h"
 
@@ -67,6 +68,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createTimers();
     createGridCommands();
     createExchangeCommands();
+    createScales();
     createImagePalette();
     applyBuiltInCaptions();
     connectHandlers();
@@ -364,6 +366,8 @@ void TForm1::Timer1Timer() {
         // reads the roles on the terms of the sync tick. While hidden it waits.
         if (m_contrastStrip->isVisibleTo(this))
             m_contrastStrip->showScheme(m_syncTickPages.previewColors(*EmbeddedWB2).codes);
+        if (m_scales)
+            m_scales->followColors(code);
         Timer1->start();
     });
 }

@@ -48,6 +48,7 @@ class ImagePaletteWindow;
 class PaletteCommands;
 class PaletteFileChooser;
 class SaveHtmlDialog;
+class ScalesWindow;
 class SupportBanner;
 
 // What a test puts in place of the window's pages and dialogs. Whatever is left
@@ -147,6 +148,7 @@ public:
     void ContrastStripPairClick(int pair, const QPoint& globalPos);
     void Suggestcolor1Click();
     void Applysuggestion1Click();
+    void Scales1Click();
     // Palettes from images (Unit1ImagePalette.cpp).
     void ImagePalette1Click();
     void PasteImage1Click();
@@ -186,6 +188,8 @@ private:
     void fitPaletteTitleStrip();
     void createGridCommands();
     void connectHandlers();
+    // The Scales window's menu item and button (Unit1Scales.cpp).
+    void createScales();
     // Palette files and colors as CSS texts (Unit1Exchange.cpp).
     void createExchangeCommands();
     void exportToFile(const QAction* item, ExportShape shape,
@@ -308,6 +312,12 @@ private:
     std::unique_ptr<PaletteFileChooser> m_paletteChooser;
     CopyAsMenu* PopupMenu3 = nullptr; // the history grid's menu: its cell's color as CSS texts
     ImagePaletteWindow* m_imagePalette = nullptr; // made when it first opens
+
+    // The Scales window, made when it first opens, and where its exports go.
+    QAction* Scales1 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    ScalesWindow* m_scales = nullptr;
+    std::unique_ptr<PaletteFileChooser> m_scaleChooser;
 
     std::unique_ptr<SupportBanner> m_banner;
     std::array<int, 3> m_requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths

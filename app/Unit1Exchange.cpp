@@ -5,6 +5,7 @@
 #include "collections/CopyAsMenu.h"
 #include "collections/History.h"
 #include "collections/PaletteCommands.h"
+#include "exchange/ImportMessage.h"
 #include "pages/PageBridge.h"
 #include "support/ErrorReport.h"
 
@@ -125,7 +126,7 @@ void TForm1::ImportPalettes1Click() {
     if (!imported)
         return;
     m_palette->appendRows(gridRowsFromDocument(imported->document));
-    m_seams.inform(importSummary(caption(QStringLiteral("ImportDone1")), *imported));
+    m_seams.inform(importMessage(*imported, [this](const QString& name) { return caption(name); }));
 }
 
 } // namespace huevane

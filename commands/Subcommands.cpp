@@ -3,6 +3,7 @@
 #include "commands/ConvertCommand.h"
 #include "commands/ExtractCommand.h"
 #include "commands/GenerateCommand.h"
+#include "commands/ScaleCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +17,7 @@ namespace {
 constexpr const Subcommand* commandTable[] = {
     &convertCommand,
     &generateCommand,
+    &scaleCommand,
     &extractCommand,
 };
 
@@ -45,7 +47,9 @@ int runSubcommand(const Subcommand& command, const QStringList& arguments,
     // the rest is wrong.
     for (const QString& argument : arguments)
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            streams.out.write((usageOf(command) + u'\n' + QLatin1String(command.help)).toUtf8());
+            const QString more = command.helpFromTables ? command.helpFromTables() : QString();
+            streams.out.write(
+                (usageOf(command) + u'\n' + QLatin1String(command.help) + more).toUtf8());
             return exitDone;
         }
     return command.run(arguments, streams);

@@ -38,7 +38,8 @@ const LanguageRow languageRowTable[] = {
      "Close without saving"},
     // Palette files and colors as CSS texts. The palette menu's import item
     // reads the File menu's key, as Savehtml1 does; ImportDone1 is the message
-    // an import ends with (%1 colors, %2 rows, %3 converted).
+    // an import ends with ("%1 imported into %2"), and the rest are its parts,
+    // each with its plural forms apart by "|".
     {"Export1", "Caption", "Export1", "Export1", 0, true, "Export"},
     {"ExportPalettes1", "Caption", "ExportPalettes1", "ExportPalettes1", 0, true, "Palettes..."},
     {"ExportPreview1", "Caption", "ExportPreview1", "ExportPreview1", 0, true, "Preview scheme..."},
@@ -51,8 +52,21 @@ const LanguageRow languageRowTable[] = {
      "Import palettes..."},
     {"CopyColorAs1", "Caption", "CopyColorAs1", "CopyColorAs1", 0, true, "Copy current color as"},
     {"CopyCellAs1", "Caption", "CopyCellAs1", "CopyCellAs1", 0, true, "Copy as"},
-    {"ImportDone1", "Caption", "ImportDone1", "ImportDone1", 0, true,
-     "%1 colors imported into %2 palette rows; %3 of them converted to sRGB"},
+    {"ImportDone1", "Caption", "ImportDone1", "ImportDone1", 0, true, "%1 imported into %2"},
+    {"ImportColors1", "Caption", "ImportColors1", "ImportColors1", 0, true, "%n color|%n colors"},
+    {"ImportRows1", "Caption", "ImportRows1", "ImportRows1", 0, true,
+     "%n palette row|%n palette rows"},
+    {"ImportConverted1", "Caption", "ImportConverted1", "ImportConverted1", 0, true,
+     "%n was converted to sRGB from CMYK, LAB, gray or another color space|"
+     "%n were converted to sRGB from CMYK, LAB, gray or another color space"},
+    {"ImportAlpha1", "Caption", "ImportAlpha1", "ImportAlpha1", 0, true,
+     "%n color with alpha imported without it: %1|%n colors with alpha imported without it: %1"},
+    {"ImportOtherTypes1", "Caption", "ImportOtherTypes1", "ImportOtherTypes1", 0, true,
+     "%n token of another type skipped|%n tokens of other types skipped"},
+    {"ImportUnresolved1", "Caption", "ImportUnresolved1", "ImportUnresolved1", 0, true,
+     "%n reference that names no color skipped|%n references that name no color skipped"},
+    {"ImportUnknownBlocks1", "Caption", "ImportUnknownBlocks1", "ImportUnknownBlocks1", 0, true,
+     "%n block of an unknown type skipped|%n blocks of unknown types skipped"},
     // The contrast strip, its fixes and the color-vision menu.
     {"View1", "Caption", "View1", "View1", 0, true, "View"},
     {"ContrastStrip1", "Caption", "ContrastStrip1", "ContrastStrip1", 0, true, "Contrast strip"},
@@ -86,6 +100,19 @@ const LanguageRow languageRowTable[] = {
     {"Contrastnoresult1", "Caption", "Contrastnoresult1", "Contrastnoresult1", 0, true,
      "no result"},
     {"Contrastfail1", "Caption", "Contrastfail1", "Contrastfail1", 0, true, "fail"},
+    // The Scales window: its menu item, its button's tooltip and its captions.
+    {"Scales1", "Caption", "Scales1", "Scales1", 0, true, "Scales..."},
+    {"SpeedButton3", "Hint", "SpeedButton3Hint", "SpeedButton3Hint", 0, true,
+     "Scales: the steps and tones of the current color"},
+    {"ScalesWindow1", "Caption", "ScalesWindow1", "ScalesWindow1", 0, true, "Scales"},
+    {"ScaleSteps1", "Caption", "ScaleSteps1", "ScaleSteps1", 0, true, "Steps 50 to 950"},
+    {"ScaleTones1", "Caption", "ScaleTones1", "ScaleTones1", 0, true, "Material tones 0 to 100"},
+    {"ScaleName1", "Caption", "ScaleName1", "ScaleName1", 0, true, "&Name:"},
+    {"ScalesOfPreview1", "Caption", "ScalesOfPreview1", "ScalesOfPreview1", 0, true,
+     "Scales of the &preview"},
+    {"ScalesExport1", "Caption", "ScalesExport1", "ScalesExport1", 0, true, "&Export..."},
+    {"ScaleStepHint1", "Caption", "ScaleStepHint1", "ScaleStepHint1", 0, true,
+     "Click: make this step the current color. Right click: copy it as a CSS text"},
     // Palettes from images: the File menu's items, the window's captions, the
     // name of a pasted picture, the file dialog's filters. ImageSwatchHint1 is
     // a swatch's tooltip (%1 its code, %2 the percentage of the picture).

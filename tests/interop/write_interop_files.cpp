@@ -5,8 +5,10 @@
 #include "exchange/CssProperties.h"
 #include "exchange/DesignTokens.h"
 #include "exchange/PaletteFiles.h"
+#include "exchange/ScaleSheets.h"
 #include "exchange/ScssVariables.h"
 #include "exchange/SwatchExchange.h"
+#include "exchange/TailwindTheme.h"
 #include "support/TextFile.h"
 
 #include <QCoreApplication>
@@ -44,6 +46,17 @@ NamedPalette scheme() {
              {"x}body{color:red", rgbOf(0xB33300)}}};
 }
 
+NamedPalette steps() {
+    NamedPalette palette{"Brand", {}};
+    const int names[] = {50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 950};
+    for (int i = 0; i < 11; ++i) {
+        const auto level = static_cast<std::uint8_t>(250 - i * 22);
+        palette.colors.append(
+            {QString::number(names[i]), Rgb8{level, std::uint8_t(level / 2), 200}});
+    }
+    return palette;
+}
+
 QJsonArray paletteJson(const PaletteDocument& document) {
     QJsonArray list;
     for (const NamedPalette& palette : document.palettes) {
@@ -51,6 +64,37 @@ QJsonArray paletteJson(const PaletteDocument& document) {
         for (const NamedColor& color : palette.colors)
             colors.append(QJsonObject{{"name", color.name}, {"hex", cssHex(color.rgb)}});
         list.append(QJsonObject{{"name", palette.name}, {"colors", colors}});
+    }
+    return list;
+}
+
+// Scales as the Scales window and "huevane scale" write them, each with the
+// identifier its style sheet names should take.
+struct IdentifiedScale {
+    NamedPalette scale;
+    const char* identifier;
+};
+
+QList<IdentifiedScale> scales() {
+    return {
+        {scalePalette("Brand", rgbOf(0x3366FF), ScaleKind::Steps), "brand"},
+        {scalePalette("Brand tone", rgbOf(0x3366FF), ScaleKind::MaterialTones), "brand-tone"},
+        {scalePalette("Page background", rgbOf(0xFFD940), ScaleKind::Steps), "page-background"}};
+}
+
+PaletteDocument scaleDocument() {
+    PaletteDocument document;
+    for (const IdentifiedScale& scale : scales())
+        document.palettes << scale.scale;
+    return document;
+}
+
+QJsonArray scalesJson() {
+    QJsonArray list;
+    for (const IdentifiedScale& scale : scales()) {
+        QJsonObject object = paletteJson({{scale.scale}}).first().toObject();
+        object.insert("identifier", QLatin1String(scale.identifier));
+        list.append(object);
     }
     return list;
 }
@@ -80,9 +124,11 @@ int main(int argc, char** argv) {
     const PaletteDocument document = palettes();
     const PaletteDocument schemeDocument{{scheme()}};
     try {
-        for (const PaletteFormat* format : {&cssPropertiesFormat, &scssVariablesFormat,
-                                            &designTokensFormat, &swatchExchangeFormat}) {
-            const QString extension = extensionsOf(*format).constFirst();
+        for (const PaletteFormat* format :
+             {&cssPropertiesFormat, &scssVariablesFormat, &designTokensFormat,
+              &designTokensHexFormat, &swatchExchangeFormat, &tailwindThemeFormat}) {
+            const QString extension = (format == &designTokensHexFormat ? "hex-strings." : "") +
+                                      extensionsOf(*format).constFirst();
             writeFileOrThrow(folder + "palettes." + extension,
                              exportBytes(*format, document, ExportShape::Palettes));
             writeFileOrThrow(folder + "scheme." + extension,
@@ -93,9 +139,21 @@ int main(int argc, char** argv) {
             writeFileOrThrow(
                 folder + QStringLiteral("palette-%1.ase").arg(i),
                 exportBytes(swatchExchangeFormat, {{document.palettes[i]}}, ExportShape::Palettes));
+        // A tonal scale named by its steps, as Tailwind's utilities name them.
+        const PaletteDocument stepsDocument{{steps()}};
+        writeFileOrThrow(folder + "steps.tailwind.css",
+                         exportBytes(tailwindThemeFormat, stepsDocument, ExportShape::Palettes));
+        // The scales in each of their style sheets.
+        for (const auto& [format, name] : {std::pair{&tailwindScaleFormat, "scales-theme.css"},
+                                           std::pair{&cssScaleFormat, "scales-properties.css"},
+                                           std::pair{&scssScaleMapFormat, "scales-maps.scss"}})
+            writeFileOrThrow(folder + QLatin1String(name),
+                             exportBytes(*format, scaleDocument(), ExportShape::Palettes));
         const QJsonObject expected{{"palettes", paletteJson(document)},
+                                   {"steps", paletteJson(stepsDocument)},
                                    {"scheme", paletteJson(schemeDocument)},
-                                   {"copyAs", copyAsJson()}};
+                                   {"copyAs", copyAsJson()},
+                                   {"scales", scalesJson()}};
         writeFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
     } catch (const std::exception& error) {
         fprintf(stderr, "%s\n", error.what());
