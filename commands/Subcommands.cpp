@@ -4,6 +4,7 @@
 #include "commands/ExtractCommand.h"
 #include "commands/GenerateCommand.h"
 #include "commands/ScaleCommand.h"
+#include "commands/SchemeCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +17,7 @@ namespace {
 // The command table, in the order huevane --help lists the commands.
 constexpr const Subcommand* commandTable[] = {
     &convertCommand,
+    &schemeCommand,
     &generateCommand,
     &scaleCommand,
     &extractCommand,
