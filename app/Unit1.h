@@ -192,6 +192,8 @@ private:
     void setSchemeSets(const SchemeSets& sets);
     // The same, and the page, its area and the strip show the set they name.
     void showSchemeSets(const SchemeSets& sets);
+    // Opens "Scheme from color" on a seed and shows the sets it makes.
+    void schemeFromSeed(const QString& seedCode);
     void createTimers();
     // Accessible names and tooltips, and the sizes that follow the captions.
     void applyBuiltInCaptions();

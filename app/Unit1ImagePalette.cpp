@@ -2,6 +2,7 @@
 // and images dropped on the main window or pasted from the clipboard.
 #include "app/Unit1.h"
 #include "collections/PaletteCommands.h"
+#include "colorspace/HexCode.h"
 #include "imagewindow/ImagePaletteWindow.h"
 #include "imagewindow/ImageSources.h"
 #include "support/Error.h"
@@ -38,6 +39,11 @@ ImagePaletteWindow& TForm1::imagePaletteWindow() {
                 .addPaletteRows =
                     [this](const QList<QStringList>& rows) { m_palette->appendRows(rows); },
                 .caption = [this](const QString& name) { return caption(name); },
+                // As the menu item, once the pages show.
+                .schemeFromColor =
+                    [this](Rgb8 seed) {
+                        m_pages.run([this, seed] { schemeFromSeed(hexCode(seed)); });
+                    },
             },
             this);
     return *m_imagePalette;

@@ -67,28 +67,30 @@ void TForm1::DarkScheme1Click(bool shown) {
 
 void TForm1::SchemeFromColor1Click() {
     // The dialog opens on the wheel's color: not before the page shows it.
-    m_pages.run([this] {
-        std::array<QString, roleCount> roleNames;
-        for (int i = 0; i < roleCount; ++i)
-            roleNames[i] = caption(QLatin1String(previewRoles[i].captionKey));
-        SchemeFromColorDialog dialog(
-            SchemeFromColorTexts{
-                .menuCaption = caption(QStringLiteral("SchemeFromColor1")),
-                .seed = caption(QStringLiteral("SchemeSeed1")),
-                .contrast = caption(QStringLiteral("SchemeContrast1")),
-                .light = caption(QStringLiteral("SchemeLight1")),
-                .dark = caption(QStringLiteral("SchemeDark1")),
-                .roleNames = roleNames,
-            },
-            wheelColor(), this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        if (std::optional<SchemeSets> made = dialog.schemeSets()) {
-            // Both sets are new; the page goes on showing the light or the dark one.
-            made->darkShown = m_schemeSets.darkShown;
-            showSchemeSets(*made);
-        }
-    });
+    m_pages.run([this] { schemeFromSeed(wheelColor()); });
+}
+
+void TForm1::schemeFromSeed(const QString& seedCode) {
+    std::array<QString, roleCount> roleNames;
+    for (int i = 0; i < roleCount; ++i)
+        roleNames[i] = caption(QLatin1String(previewRoles[i].captionKey));
+    SchemeFromColorDialog dialog(
+        SchemeFromColorTexts{
+            .menuCaption = caption(QStringLiteral("SchemeFromColor1")),
+            .seed = caption(QStringLiteral("SchemeSeed1")),
+            .contrast = caption(QStringLiteral("SchemeContrast1")),
+            .light = caption(QStringLiteral("SchemeLight1")),
+            .dark = caption(QStringLiteral("SchemeDark1")),
+            .roleNames = roleNames,
+        },
+        seedCode, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (std::optional<SchemeSets> made = dialog.schemeSets()) {
+        // Both sets are new; the page goes on showing the light or the dark one.
+        made->darkShown = m_schemeSets.darkShown;
+        showSchemeSets(*made);
+    }
 }
 
 // The dark twin of the light set as it stands, shown at once.

@@ -22,7 +22,7 @@ constexpr auto help =
     "  --count N        how many colors, 1..24 (5); a picture of few hues may give fewer\n"
     "  --format FORMAT  lines: one color a line, its rank and its code RRGGBB;\n"
     "                   or a palette format by its extension (gpl, ase, css, scss,\n"
-    "                   tokens, ...), a palette named after IMAGE\n"
+    "                   tokens, hex, ...), a palette named after IMAGE\n"
     "  -o FILE          writes FILE, whole or not at all, instead of standard output;\n"
     "                   without --format its extension names the format, any other\n"
     "                   extension gives lines\n"

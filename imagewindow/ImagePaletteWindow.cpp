@@ -44,6 +44,11 @@ ImagePaletteWindow::ImagePaletteWindow(ImagePaletteWindowHooks hooks, QWidget* p
     m_add = new QPushButton(this);
     m_add->setObjectName(QStringLiteral("AddImagePalette"));
     m_add->setAutoDefault(false);
+    if (m_hooks.schemeFromColor) {
+        m_scheme = new QPushButton(this);
+        m_scheme->setObjectName(QStringLiteral("SchemeFromImagePalette"));
+        m_scheme->setAutoDefault(false);
+    }
 
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(m_countLabel);
@@ -56,6 +61,8 @@ ImagePaletteWindow::ImagePaletteWindow(ImagePaletteWindowHooks hooks, QWidget* p
     side->addLayout(m_swatchGrid);
     side->addStretch();
     side->addWidget(m_add);
+    if (m_scheme)
+        side->addWidget(m_scheme);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_picture, 1);
     layout->addLayout(side);
@@ -64,6 +71,8 @@ ImagePaletteWindow::ImagePaletteWindow(ImagePaletteWindowHooks hooks, QWidget* p
     // Live: the picture is small, its colors are found again at once.
     connect(m_count, &QSpinBox::valueChanged, this, guarded([this] { findColors(); }));
     connect(m_add, &QPushButton::clicked, this, guarded([this] { addAsPalette(); }));
+    if (m_scheme)
+        connect(m_scheme, &QPushButton::clicked, this, guarded([this] { schemeFromFirstColor(); }));
     new ImageDrops(this, guarded([this](const OfferedImage& image) { showOfferedImage(image); }));
     retranslate();
 }
@@ -76,6 +85,8 @@ void ImagePaletteWindow::retranslate() {
                              (m_fileName.isEmpty() ? m_name : m_fileName));
     m_countLabel->setText(m_hooks.caption(QLatin1String(countCaption)));
     m_add->setText(m_hooks.caption(QLatin1String(addCaption)));
+    if (m_scheme)
+        m_scheme->setText(m_hooks.caption(QLatin1String(schemeCaption)));
     m_picture->setAccessibleName(m_name);
     for (ColorSwatch* swatch : m_swatches) {
         const double percent = 100 * m_palette.colors.at(std::size_t(swatch->rank() - 1)).share;
@@ -160,6 +171,11 @@ void ImagePaletteWindow::addAsPalette() {
     if (m_palette.colors.empty())
         return;
     m_hooks.addPaletteRows(gridRowsFromPalette(shownPalette()));
+}
+
+void ImagePaletteWindow::schemeFromFirstColor() {
+    if (!m_palette.colors.empty() && m_hooks.schemeFromColor)
+        m_hooks.schemeFromColor(m_palette.colors.front().color);
 }
 
 void ImagePaletteWindow::makeCurrent(const ColorSwatch& swatch) {

@@ -28,13 +28,17 @@ struct ImagePaletteWindowHooks {
     std::function<void(const QList<QStringList>& rows)> addPaletteRows;
     // The caption of a name the language table gives.
     std::function<QString(const QString& name)> caption;
+    // Opens "Scheme from color" on a seed color; left empty, the window has no
+    // "Scheme from these".
+    std::function<void(Rgb8 seed)> schemeFromColor = {};
 };
 
 // The "Palette from image" window: a picture, the colors that suit a scheme
 // best as swatches (how many is the user's choice, 1..maxPaletteCount), each
 // marked on the picture where it is most present. A click on a swatch makes
 // its color current; "Add as palette" appends the colors to the palette grid
-// as rows of nine, named after the picture. One window serves every picture:
+// as rows of nine, named after the picture; "Scheme from these" makes a scheme
+// from the first color. One window serves every picture:
 // a new one takes the place of the last.
 class ImagePaletteWindow : public QDialog {
     Q_OBJECT
@@ -43,6 +47,7 @@ public:
     static constexpr auto titleCaption = "ImagePaletteWindow1";
     static constexpr auto countCaption = "ImageColorCount1";
     static constexpr auto addCaption = "AddImagePalette1";
+    static constexpr auto schemeCaption = "SchemeFromImage1";
     static constexpr auto swatchHintCaption = "ImageSwatchHint1";
     static constexpr auto pastedNameCaption = "PastedImage1";
 
@@ -74,6 +79,8 @@ public:
     void addAsPalette();
     // Makes the color of a swatch current.
     void makeCurrent(const ColorSwatch& swatch);
+    // Hands the first color to "Scheme from color".
+    void schemeFromFirstColor();
 
 private:
     // Shows a palette found on a picture, once it is known to have colors.
@@ -92,6 +99,7 @@ private:
     QGridLayout* m_swatchGrid = nullptr;
     QList<ColorSwatch*> m_swatches;
     QPushButton* m_add = nullptr;
+    QPushButton* m_scheme = nullptr; // only with a schemeFromColor hook
 };
 
 } // namespace huevane

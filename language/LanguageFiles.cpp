@@ -134,6 +134,8 @@ const LanguageRow languageRowTable[] = {
     {"ImageColorCount1", "Caption", "ImageColorCount1", "ImageColorCount1", 0, true, "Colors:"},
     {"AddImagePalette1", "Caption", "AddImagePalette1", "AddImagePalette1", 0, true,
      "Add as palette"},
+    {"SchemeFromImage1", "Caption", "SchemeFromImage1", "SchemeFromImage1", 0, true,
+     "Scheme from these"},
     {"ImageSwatchHint1", "Caption", "ImageSwatchHint1", "ImageSwatchHint1", 0, true,
      "%1 covers %2% of the picture; a click makes it the current color"},
     {"PastedImage1", "Caption", "PastedImage1", "PastedImage1", 0, true, "Pasted image"},

@@ -2,9 +2,11 @@
 #include "StartedWindow.h"
 #include "TestFiles.h"
 #include "WindowParts.h"
+#include "app/SchemeFromColorDialog.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/GridFile.h"
+#include "generate/SchemeFromColor.h"
 #include "imagepalette/ImagePalette.h"
 #include "imagewindow/ColorSwatch.h"
 #include "imagewindow/ImagePaletteWindow.h"
@@ -12,15 +14,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using namespace huevane;
@@ -246,6 +251,31 @@ private slots:
         QVERIFY(saved.startsWith(twoRows));
         QVERIFY(saved.contains(
             ("ladybird 2\t" + codes.mid(9).join('\t') + "\t\t\t\t\t\t\t\r\n").toLatin1()));
+        QVERIFY(reports.isEmpty());
+    }
+
+    // "Scheme from these" opens "Scheme from color" on the first color; its
+    // OK gives the preview both sets of that seed.
+    void schemeFromTheseSeedsTheScheme() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/", seams());
+        finishStartUp(form);
+        offer(form, Source::Menu, fixture("ladybird.png"));
+        const QString first = colorCodes(paletteFromImage(fixture("ladybird.png"))).value(0);
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* dialog = qobject_cast<SchemeFromColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = dialog->findChild<QLineEdit*>("SchemeSeedEdit")->text();
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        part<QPushButton>(form, "SchemeFromImagePalette")->click();
+        QCOMPARE(seen, first);
+        const SchemeSets made = schemeSetsFromColor(*rgbFromHex(first), 0.0);
+        QCOMPARE(form.schemeSets().light, made.light);
+        QCOMPARE(form.schemeSets().dark, made.dark);
+        QCOMPARE(form.previewScheme(), made.light);
         QVERIFY(reports.isEmpty());
     }
 

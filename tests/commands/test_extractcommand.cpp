@@ -72,6 +72,8 @@ private slots:
                               << 12 << formatNamed("scss");
         QTest::newRow("tokens") << QStringList{"--format", "tokens", "--count", "24"}
                                 << "ladybird.png" << 24 << formatNamed("tokens.json");
+        QTest::newRow("hex") << QStringList{"--format", "hex", "--count", "7"} << "ladybird.png"
+                             << 7 << formatNamed("hex");
         QTest::newRow("gif") << QStringList{"--format", "gpl"} << "blocks.gif" << 5
                              << formatNamed("gpl");
     }
@@ -110,6 +112,7 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<const PaletteFormat*>("format");
         QTest::newRow("format by extension") << QStringList{} << "out.ase" << formatNamed("ase");
+        QTest::newRow("hex list by extension") << QStringList{} << "out.hex" << formatNamed("hex");
         QTest::newRow("tokens by extension")
             << QStringList{} << "out.tokens.json" << formatNamed("tokens.json");
         QTest::newRow("format given beats extension")

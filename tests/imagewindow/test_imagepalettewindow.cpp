@@ -37,6 +37,7 @@ struct MainWindowStandIn {
     QStringList wheelCodes;
     QList<TColor> historyColors;
     QList<QList<QStringList>> addedRows;
+    QList<Rgb8> seeds;
 
     ImagePaletteWindowHooks hooks() {
         return {
@@ -50,6 +51,7 @@ struct MainWindowStandIn {
                                ? QStringLiteral("hint %1 %2%")
                                : u'<' + name + u'>';
                 },
+            .schemeFromColor = [this](Rgb8 seed) { seeds << seed; },
         };
     }
 };
@@ -321,6 +323,25 @@ private slots:
         QCOMPARE(rows[1], QStringList{"ladybird 2"} + codes.mid(9) + emptyCells);
         QCOMPARE(window.shownPalette().colors.value(0).name, u'#' + codes[0]);
         QVERIFY(main.wheelCodes.isEmpty());
+    }
+
+    // "Scheme from these" hands over the first color; without the hook there
+    // is no such button.
+    void schemeFromTheFirstColor() {
+        MainWindowStandIn main;
+        ImagePaletteWindow window(main.hooks(), nullptr);
+        window.setColorCount(3);
+        window.showImageFile(fixture("blocks.png"));
+        auto* button = window.findChild<QPushButton*>("SchemeFromImagePalette");
+        QCOMPARE(button->text(), QString("<SchemeFromImage1>"));
+        button->click();
+        QCOMPARE(main.seeds, QList<Rgb8>{*rgbFromHex(u"2196F3")});
+        QVERIFY(main.wheelCodes.isEmpty() && main.addedRows.isEmpty());
+
+        ImagePaletteWindowHooks withoutSchemes = main.hooks();
+        withoutSchemes.schemeFromColor = {};
+        ImagePaletteWindow plain(withoutSchemes, nullptr);
+        QVERIFY(!plain.findChild<QPushButton*>("SchemeFromImagePalette"));
     }
 
     // A refused file raises its Error naming the file and the fault; the
