@@ -58,4 +58,19 @@ QIcon colorGridGlyph() {
     return QIcon(pixmap);
 }
 
+QIcon scalesGlyph() {
+    QPixmap pixmap = emptyGlyph();
+    QPainter painter(&pixmap);
+    // Five steps of one blue, lightest on the left.
+    const std::array<QColor, 5> steps = {QColor(205, 222, 255), QColor(140, 175, 255),
+                                         QColor(60, 110, 250), QColor(35, 70, 180),
+                                         QColor(20, 35, 90)};
+    painter.setPen(QColor(90, 90, 90));
+    for (int i = 0; i < 5; ++i) {
+        painter.setBrush(steps[static_cast<std::size_t>(i)]);
+        painter.drawRect(i * 3, 2, 2, 11);
+    }
+    return QIcon(pixmap);
+}
+
 } // namespace huevane

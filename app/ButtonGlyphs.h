@@ -4,8 +4,9 @@
 
 namespace huevane {
 
-// The pictures of the two buttons of the palette title strip, drawn in code.
+// The pictures of the buttons of the palette title strip, drawn in code.
 QIcon eyedropperGlyph();
 QIcon colorGridGlyph();
+QIcon scalesGlyph();
 
 } // namespace huevane

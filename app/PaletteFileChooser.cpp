@@ -7,13 +7,6 @@ namespace huevane {
 
 namespace {
 
-const PaletteFormat* formatOfFilter(const QString& filter) {
-    for (const PaletteFormat* format : paletteFormats())
-        if (nameFilterOf(*format) == filter)
-            return format;
-    return nullptr;
-}
-
 // The first selected file of an accepted dialog.
 std::optional<QString> chosenFile(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -23,18 +16,25 @@ std::optional<QString> chosenFile(QFileDialog& dialog) {
 
 } // namespace
 
+const PaletteFormat* PaletteFileChooser::formatOfFilter(const QString& filter) const {
+    for (const PaletteFormat* format : m_formats)
+        if (nameFilterOf(*format) == filter)
+            return format;
+    return nullptr;
+}
+
 void PaletteFileChooser::configureExport(QFileDialog& dialog) const {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const PaletteFormat* format : paletteFormats())
+    for (const PaletteFormat* format : m_formats)
         filters << nameFilterOf(*format);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(nameFilterOf(*m_lastFormat));
     dialog.setDefaultSuffix(extensionsOf(*m_lastFormat).constFirst());
     // The extension added to a bare name follows the filter.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
+                     [this, &dialog](const QString& filter) {
                          if (const PaletteFormat* format = formatOfFilter(filter))
                              dialog.setDefaultSuffix(extensionsOf(*format).constFirst());
                      });
@@ -49,7 +49,7 @@ void PaletteFileChooser::configureImport(QFileDialog& dialog) const {
     dialog.setFileMode(QFileDialog::ExistingFiles);
     QStringList patterns;
     QStringList filters;
-    for (const PaletteFormat* format : paletteFormats())
+    for (const PaletteFormat* format : m_formats)
         if (format->read) {
             for (const QString& extension : extensionsOf(*format))
                 patterns << QStringLiteral("*.") + extension;

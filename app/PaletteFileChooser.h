@@ -11,9 +11,12 @@ namespace huevane {
 // filter for each format and adds the chosen filter's extension to a name typed
 // without one; an import lists the readable formats and takes one file or several. Each dialog
 // starts in the folder of the file chosen last, and an export with the format chosen last.
+// The formats are those of the format table, or the ones given.
 class PaletteFileChooser : public PaletteFileDialog {
 public:
-    explicit PaletteFileChooser(QWidget* parent) : m_parent(parent) {}
+    explicit PaletteFileChooser(QWidget* parent,
+                                std::span<const PaletteFormat* const> formats = paletteFormats())
+        : m_parent(parent), m_formats(formats), m_lastFormat(formats.front()) {}
 
     std::optional<ChosenExportFile> chooseExportFile(const QString& title) override;
     std::optional<QStringList> chooseImportFiles(const QString& title) override;
@@ -23,9 +26,12 @@ public:
     void configureImport(QFileDialog& dialog) const;
 
 private:
+    const PaletteFormat* formatOfFilter(const QString& filter) const;
+
     QWidget* m_parent;
+    std::span<const PaletteFormat* const> m_formats;
     QString m_lastFile;
-    const PaletteFormat* m_lastFormat = paletteFormats().front();
+    const PaletteFormat* m_lastFormat;
 };
 
 } // namespace huevane

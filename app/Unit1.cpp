@@ -27,6 +27,7 @@
 #include "pages/PreviewScheme.h"
 #include "pages/Templates.h"
 #include "pages/WebEngineBrowser.h"
+#include "scales/ScalesWindow.h"
 #include "support/ErrorReport.h"
 #include "support/TextCodec.h"
 
@@ -68,6 +69,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createGridCommands();
     createExchangeCommands();
     createSchemeCommands();
+    createScales();
     applyBuiltInCaptions();
     connectHandlers();
     m_placement = new FramePlacement(*this, desktopPlatform());
@@ -368,6 +370,8 @@ void TForm1::Timer1Timer() {
         // reads the roles on the terms of the sync tick. While hidden it waits.
         if (m_contrastStrip->isVisibleTo(this))
             m_contrastStrip->showScheme(m_syncTickPages.previewColors(*EmbeddedWB2).codes);
+        if (m_scales)
+            m_scales->followColors(code);
         Timer1->start();
     });
 }

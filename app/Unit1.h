@@ -47,6 +47,7 @@ class HistoryList;
 class PaletteCommands;
 class PaletteFileChooser;
 class SaveHtmlDialog;
+class ScalesWindow;
 class SupportBanner;
 
 // What a test puts in place of the window's pages and dialogs. Whatever is left
@@ -150,6 +151,7 @@ public:
     void DarkScheme1Click(bool shown);
     void SchemeFromColor1Click();
     void DarkTwin1Click();
+    void Scales1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -192,6 +194,8 @@ private:
     void fitPaletteTitleStrip();
     void createGridCommands();
     void connectHandlers();
+    // The Scales window's menu item and button (Unit1Scales.cpp).
+    void createScales();
     // Palette files and colors as CSS texts (Unit1Exchange.cpp).
     void createExchangeCommands();
     void exportToFile(const QAction* item, ExportShape shape,
@@ -314,6 +318,12 @@ private:
 
     std::unique_ptr<PaletteFileChooser> m_paletteChooser;
     CopyAsMenu* PopupMenu3 = nullptr; // the history grid's menu: its cell's color as CSS texts
+
+    // The Scales window, made when it first opens, and where its exports go.
+    QAction* Scales1 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    ScalesWindow* m_scales = nullptr;
+    std::unique_ptr<PaletteFileChooser> m_scaleChooser;
 
     std::unique_ptr<SupportBanner> m_banner;
     std::array<int, 3> m_requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths

@@ -9,6 +9,7 @@
 #include "language/LanguageFiles.h"
 #include "pages/Browser.h"
 #include "pages/PageArea.h"
+#include "scales/ScalesWindow.h"
 #include "scheme/PreviewRoles.h"
 
 #include <QAction>
@@ -48,6 +49,9 @@ void TForm1::applyBuiltInCaptions() {
 void TForm1::nameControls() {
     nameWithTip(SpeedButton1, caption(QStringLiteral("SpeedButton1Hint")));
     nameWithTip(SpeedButton2, caption(QStringLiteral("SpeedButton2Hint")));
+    nameWithTip(SpeedButton3, caption(QStringLiteral("SpeedButton3Hint")));
+    if (m_scales)
+        m_scales->retranslate();
     JvGammaPanel1->setAccessibleName(caption(QStringLiteral("JvGammaPanel1Hint")));
     JvGammaPanel1->setToolTips({
         .foreground = caption(QStringLiteral("ForegroundHint1")),
@@ -99,11 +103,13 @@ void TForm1::fitGridColumns() {
     StringAlignGrid2->setMinimumWidth(palette);
 }
 
-// The palette area is never narrower than its label and its two buttons.
+// The palette area is never narrower than its label and its three buttons.
 void TForm1::fitPaletteTitleStrip() {
+    constexpr int buttonCount = 3;
     RxLabel1->adjustSize();
     RxLabel2->adjustSize();
-    const int buttons = 2 * design::speedButtonSize.width() + 2 * design::speedButtonGap;
+    const int buttons =
+        buttonCount * design::speedButtonSize.width() + buttonCount * design::speedButtonGap;
     Panel7->setMinimumWidth(design::paletteLabelPos.x() + RxLabel1->width() +
                             design::speedButtonGap + buttons);
 }

@@ -1,5 +1,6 @@
 // One magnifier tick at the largest square next to the bare screen grab of the
 // same square, in the same run; the tick should cost at most 1.5 grabs.
+#include "bench/OnXvfb.h"
 #include "desktop/DesktopPlatform.h"
 #include "eyedropper/MagnifierGeometry.h"
 #include "eyedropper/PipetkaForm.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <vector>
 
 using namespace huevane;
@@ -40,24 +40,6 @@ protected:
     }
 };
 
-// On the offscreen platform a grab only hands out the program's own window
-// buffer, which says nothing about reading a screen: where Xvfb is at hand the
-// benchmark runs itself again on an X screen. Returns only when it cannot.
-void measureOnXvfbWhenOffscreen(char** argv) {
-    constexpr char onXvfb[] = "HUEVANE_BENCH_ON_XVFB";
-    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || qEnvironmentVariableIsSet(onXvfb))
-        return;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv(onXvfb, "1", 1);
-    char xvfbRun[] = "xvfb-run";
-    char autoDisplay[] = "-a";
-    char serverOption[] = "-s";
-    char screen[] = "-screen 0 1024x768x24";
-    char* command[] = {xvfbRun, autoDisplay, serverOption, screen, argv[0], nullptr};
-    execvp(xvfbRun, command);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1); // no Xvfb: measure offscreen after all
-}
-
 template <class Action> double nanosecondsPerCall(Action action) {
     QElapsedTimer clock;
     clock.start();
@@ -74,6 +56,8 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Offscreen a grab only hands out the program's own window buffer, which
+    // says nothing about reading a screen.
     measureOnXvfbWhenOffscreen(argv);
     QApplication app(argc, argv);
     QScreen* screen = QGuiApplication::primaryScreen();

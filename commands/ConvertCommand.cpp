@@ -1,5 +1,7 @@
 #include "commands/ConvertCommand.h"
 
+#include "language/LanguageFiles.h"
+
 #include "exchange/DesignTokens.h"
 #include "exchange/ImportMessage.h"
 #include "exchange/PaletteFiles.h"

@@ -3,6 +3,7 @@
 #include "commands/ConvertCommand.h"
 #include "commands/GenerateCommand.h"
 #include "commands/SchemeCommand.h"
+#include "commands/ScaleCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,6 +18,7 @@ constexpr const Subcommand* commandTable[] = {
     &convertCommand,
     &schemeCommand,
     &generateCommand,
+    &scaleCommand,
 };
 
 QString usageOf(const Subcommand& command) {

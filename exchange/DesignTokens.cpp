@@ -232,6 +232,19 @@ TokenColor colorOfValue(const JsonValue& value, const QString& path) {
                  QStringLiteral("the alpha of \"%1\" is not a number").arg(path.left(80)));
         alpha = std::clamp(given->number, 0.0, 1.0);
     }
+    // The older form's {"r", "g", "b"} of 0..255 with an optional "a", as
+    // Style Dictionary reads it.
+    const JsonValue* red = value.member(u"r");
+    const JsonValue* green = value.member(u"g");
+    const JsonValue* blue = value.member(u"b");
+    if (red && green && blue && !value.member(u"colorSpace")) {
+        const JsonValue* a = value.member(u"a");
+        if (a && a->kind == JsonValue::Kind::Number)
+            alpha = std::clamp(a->number, 0.0, 1.0);
+        return {rgb8FromUnit(componentOf(*red) / 255.0, componentOf(*green) / 255.0,
+                             componentOf(*blue) / 255.0),
+                alpha, false};
+    }
     const JsonValue* space = value.member(u"colorSpace");
     const JsonValue* components = value.member(u"components");
     if (space && space->kind == JsonValue::Kind::String && space->string == QLatin1String("srgb") &&

@@ -37,7 +37,8 @@ QByteArray designTokensHexBytes(const PaletteDocument& document);
 // "#rrggbbaa", "#rgb", rgb(), rgba(), hsl()...), a reference "{group.token}"
 // to another token, or an object with "colorSpace" "srgb" and three
 // "components" 0..1 (another color space is taken from its "hex", and counted
-// as converted), with an optional "alpha". A color with alpha below 1 is
+// as converted), with an optional "alpha", or {"r", "g", "b"} of 0..255 as
+// older tools write it. A color with alpha below 1 is
 // imported without it, and named in the result. A file in which objects have
 // a "value" and none a "$value" is read in the older form: "value" and "type" without "$", notes
 // beside tokens passed over, untyped tokens whose value is a color taken as

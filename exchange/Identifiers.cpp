@@ -2,7 +2,10 @@
 
 namespace huevane {
 
-QString IdentifierMaker::identifierOf(const QString& name) const {
+namespace {
+
+// The kept characters of a name, lower-cased, every other run one "-" between them.
+QString keptCharacters(const QString& name) {
     QString result;
     bool pendingDash = false;
     for (QChar c : name) {
@@ -19,11 +22,23 @@ QString IdentifierMaker::identifierOf(const QString& name) const {
         pendingDash = false;
         result += c.toLower();
     }
+    return result;
+}
+
+} // namespace
+
+QString IdentifierMaker::identifierOf(const QString& name) const {
+    const QString result = keptCharacters(name);
     if (result.isEmpty())
         return m_fallback;
     if (result[0].isDigit())
         return m_fallback + u'-' + result;
     return result;
+}
+
+QString IdentifierMaker::suffixOf(const QString& name) const {
+    const QString result = keptCharacters(name);
+    return result.isEmpty() ? m_fallback : result;
 }
 
 QString IdentifierMaker::unique(const QString& identifier) {

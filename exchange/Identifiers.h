@@ -18,6 +18,10 @@ public:
     // Reserves an identifier made elsewhere (e.g. a prefix and a name), made unique.
     QString unique(const QString& identifier);
     QString identifierOf(const QString& name) const;
+    // The same for a name that only ever follows a prefix ("500" in
+    // "--color-brand-500"): a leading digit is kept, and a name that gives
+    // nothing gives the fallback.
+    QString suffixOf(const QString& name) const;
 
 private:
     QString m_fallback;

@@ -1,25 +1,11 @@
 #include "exchange/ImportMessage.h"
 
 #include "exchange/PaletteFiles.h"
+#include "language/LanguageFiles.h"
 
 namespace huevane {
 
 namespace {
-
-constexpr ImportCaption captionTable[] = {
-    {"ImportDone1", "%1 imported into %2"},
-    {"ImportColors1", "%n color|%n colors"},
-    {"ImportRows1", "%n palette row|%n palette rows"},
-    {"ImportConverted1", "%n was converted to sRGB from CMYK, LAB, gray or another color space|"
-                         "%n were converted to sRGB from CMYK, LAB, gray or another color space"},
-    {"ImportAlpha1", "%n color with alpha imported without it: %1|"
-                     "%n colors with alpha imported without it: %1"},
-    {"ImportOtherTypes1", "%n token of another type skipped|%n tokens of other types skipped"},
-    {"ImportUnresolved1", "%n reference that names no color skipped|"
-                          "%n references that name no color skipped"},
-    {"ImportUnknownBlocks1", "%n block of an unknown type skipped|"
-                             "%n blocks of unknown types skipped"},
-};
 
 // The counted notes, in the order the message tells them, by caption.
 struct CountedNote {
@@ -37,10 +23,7 @@ constexpr CountedNote countedNotes[] = {
 constexpr qsizetype alphaNamed = 5;
 
 QString englishCaption(const QString& name) {
-    for (const ImportCaption& caption : captionTable)
-        if (name == QLatin1String(caption.name))
-            return QString::fromUtf8(caption.english);
-    return {};
+    return builtInCaption(name);
 }
 
 // Fills %1 and %2 of a caption once each, wherever they stand; a text put
@@ -94,10 +77,6 @@ QStringList notes(const ImportedPalettes& imported, const CaptionOf& captionOf) 
 }
 
 } // namespace
-
-std::span<const ImportCaption> importCaptions() {
-    return captionTable;
-}
 
 QString pluralText(const QString& caption, qsizetype count) {
     const QStringList forms = caption.split(u'|');

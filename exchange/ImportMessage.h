@@ -8,20 +8,12 @@
 
 namespace huevane {
 
-// One caption of the import message: the design name it is looked up by (the
-// window's language files set it) and its English text. A counted caption
-// holds its plural forms apart by "|", each with %n for the number: two
-// forms are one and many (English), three are one, few and many (Russian).
-struct ImportCaption {
-    const char* name;
-    const char* english;
-};
-
-// The captions of the import message: ImportDone1 is the sentence ("%1
-// imported into %2": the colors, the palette rows), then the colors, the rows,
-// and one caption for each kind of conversion or skip, each told when it
-// happened.
-std::span<const ImportCaption> importCaptions();
+// The captions of the import message are rows of the language table:
+// ImportDone1 is the sentence ("%1 imported into %2": the colors, the palette
+// rows), then the colors, the rows, and one caption for each kind of conversion
+// or skip, each told when it happened. A counted caption holds its plural forms
+// apart by "|", each with %n for the number: two forms are one and many
+// (English), three are one, few and many (Russian).
 
 // The form of a counted caption that fits the number, with %n replaced by it.
 QString pluralText(const QString& caption, qsizetype count);

@@ -20,12 +20,22 @@ namespace huevane {
 
 namespace {
 
-// The format table, in the order a file dialog lists the formats.
+// The format table, in the order a file dialog lists the formats: one row a
+// format, defined beside its reader and writer.
+// clang-format off
 constexpr const PaletteFormat* formatTable[] = {
-    &gimpPaletteFormat,  &swatchExchangeFormat,  &cssPropertiesFormat, &scssVariablesFormat,
-    &designTokensFormat, &designTokensHexFormat, &hexListFormat,       &officeColorTableFormat,
-    &kritaPaletteFormat, &tailwindThemeFormat,
+    &gimpPaletteFormat,
+    &swatchExchangeFormat,
+    &cssPropertiesFormat,
+    &scssVariablesFormat,
+    &designTokensFormat,
+    &designTokensHexFormat,
+    &hexListFormat,
+    &officeColorTableFormat,
+    &kritaPaletteFormat,
+    &tailwindThemeFormat,
 };
+// clang-format on
 
 [[noreturn]] void refuseImport(const QString& path, const QString& what) {
     throw Error(

@@ -110,6 +110,19 @@ const LanguageRow languageRowTable[] = {
     {"SchemeContrast1", "Caption", "SchemeContrast1", "SchemeContrast1", 0, true, "Contrast level"},
     {"SchemeLight1", "Caption", "SchemeLight1", "SchemeLight1", 0, true, "Light"},
     {"SchemeDark1", "Caption", "SchemeDark1", "SchemeDark1", 0, true, "Dark"},
+    // The Scales window: its menu item, its button's tooltip and its captions.
+    {"Scales1", "Caption", "Scales1", "Scales1", 0, true, "Scales..."},
+    {"SpeedButton3", "Hint", "SpeedButton3Hint", "SpeedButton3Hint", 0, true,
+     "Scales: the steps and tones of the current color"},
+    {"ScalesWindow1", "Caption", "ScalesWindow1", "ScalesWindow1", 0, true, "Scales"},
+    {"ScaleSteps1", "Caption", "ScaleSteps1", "ScaleSteps1", 0, true, "Steps 50 to 950"},
+    {"ScaleTones1", "Caption", "ScaleTones1", "ScaleTones1", 0, true, "Material tones 0 to 100"},
+    {"ScaleName1", "Caption", "ScaleName1", "ScaleName1", 0, true, "&Name:"},
+    {"ScalesOfPreview1", "Caption", "ScalesOfPreview1", "ScalesOfPreview1", 0, true,
+     "Scales of the &preview"},
+    {"ScalesExport1", "Caption", "ScalesExport1", "ScalesExport1", 0, true, "&Export..."},
+    {"ScaleStepHint1", "Caption", "ScaleStepHint1", "ScaleStepHint1", 0, true,
+     "Click: make this step the current color. Right click: copy it as a CSS text"},
     // Names and tooltips of the controls that show a picture or no text of
     // their own, and the roles of the palette grid's columns.
     {"SpeedButton1", "Hint", "SpeedButton1Hint", "SpeedButton1Hint", 0, true,

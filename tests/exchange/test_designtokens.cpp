@@ -168,11 +168,14 @@ private slots:
             << QByteArray("{\"color\": {\"comment\": \"brand\",\n"
                           " \"base\": {\"red\": {\"value\": \"#ff0000\", \"type\": \"color\"},\n"
                           "   \"gray\": {\"value\": \"rgb(128, 128, 128)\", \"comment\": \"x\"},\n"
+                          "   \"medium\": {\"value\": {\"r\": 146, \"g\": 153, \"b\": 162}, "
+                          "\"type\": \"color\"},\n"
                           "   \"size\": {\"value\": \"4px\"}},\n"
                           " \"alias\": {\"value\": \"{color.base.red.value}\"}}}")
             << PaletteDocument{{{"color",
                                  {{"base.red", rgbOf(0xFF0000)},
                                   {"base.gray", rgbOf(0x808080)},
+                                  {"base.medium", rgbOf(0x9299A2)},
                                   {"alias", rgbOf(0xFF0000)}}}}}
             << 1 << 0 << QStringList();
     }

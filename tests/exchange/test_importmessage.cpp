@@ -2,6 +2,8 @@
 #include "exchange/ImportMessage.h"
 
 #include <QMap>
+#include "language/LanguageFiles.h"
+
 #include <QTest>
 
 using namespace huevane;
@@ -96,10 +98,12 @@ private slots:
     }
 
     void everyCaptionHasItsForms() {
-        for (const ImportCaption& caption : importCaptions()) {
-            const QString text = QString::fromUtf8(caption.english);
-            QVERIFY2(!text.isEmpty(), caption.name);
-            const bool counted = QString(caption.name) != QLatin1String("ImportDone1");
+        for (const char* name : {"ImportDone1", "ImportColors1", "ImportRows1", "ImportConverted1",
+                                 "ImportAlpha1", "ImportOtherTypes1", "ImportUnresolved1",
+                                 "ImportUnknownBlocks1"}) {
+            const QString text = builtInCaption(name);
+            QVERIFY2(!text.isEmpty(), name);
+            const bool counted = QString(name) != QLatin1String("ImportDone1");
             QCOMPARE(text.count(u'|'), counted ? 1 : 0);
         }
     }

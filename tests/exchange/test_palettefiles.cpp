@@ -247,6 +247,33 @@ private slots:
         QVERIFY(!errorOf([&] { readPaletteFile(dir.filePath("folder.ase")); }).isEmpty());
     }
 
+    // Several files are one import: token files together, so a reference
+    // into another resolves; a fault names its own file.
+    void readsSeveralFiles() {
+        QTemporaryDir dir;
+        writeAll(dir.filePath("theme.json"),
+                 "{\"t\": {\"a\": {\"$type\": \"color\", \"$value\": \"{b.red}\"}}}");
+        writeAll(dir.filePath("b.tokens.json"),
+                 "{\"b\": {\"red\": {\"$type\": \"color\", \"$value\": \"#c00000\"}}}");
+        writeAll(dir.filePath("c.hex"), "00ff00\n");
+        const ImportedPalettes read = readPaletteFiles(
+            {dir.filePath("theme.json"), dir.filePath("c.hex"), dir.filePath("b.tokens.json")});
+        QCOMPARE(read.document, (PaletteDocument{{{"t", {{"a", rgbOf(0xC00000)}}},
+                                                  {"b", {{"red", rgbOf(0xC00000)}}},
+                                                  {"", {{"#00FF00", rgbOf(0x00FF00)}}}}}));
+        writeAll(dir.filePath("bad.tokens.json"), "{\"x\": 1}");
+        QCOMPARE(
+            errorOf([&] {
+                readPaletteFiles({dir.filePath("theme.json"), dir.filePath("bad.tokens.json")});
+            }),
+            QStringLiteral("Cannot import \"%1\". Design tokens, line 1: \"x\" is neither a "
+                           "group nor a token")
+                .arg(QDir::toNativeSeparators(dir.filePath("bad.tokens.json"))));
+        QVERIFY(errorOf([&] {
+                    readPaletteFiles({dir.filePath("theme.json")});
+                }).endsWith("the reference {b.red} names no token"));
+    }
+
     void exportAndImportThroughTheDialog() {
         QTemporaryDir dir;
         ScriptedDialog dialog;

@@ -1,8 +1,8 @@
 // Reads what the program writes with readers that share no code with it:
 // ase-utils for swatch exchange files, Sass for SCSS (and CSS), PostCSS for the
 // CSS rules, Ajv with the design tokens format's schema for colors and Style
-// Dictionary for design tokens, Tailwind's compiler for themes, culori for the
-// "Copy as" texts.
+// Dictionary for design tokens, Tailwind's compiler for themes and the themes of
+// scales, culori for the "Copy as" texts and the OKLCH values of the themes.
 // Usage: node check_interop.mjs WRITER FOLDER PACKAGES
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
@@ -246,10 +246,10 @@ function resolvedProperties(root, scheme) {
       '.dark { @each $name, $value in m.$dark { --#{$name}: #{$value}; } }',
     { loadPaths: [folder] }).css;
   const mapRules = postcss.parse(maps).nodes.filter((n) => n.type === 'rule');
-  check('scss maps', same(mapRules.map((r) => customProperties(r).map((d) => d.value)),
+  check('scss light and dark maps', same(mapRules.map((r) => customProperties(r).map((d) => d.value)),
                           [light.colors.map((c) => c.hex), dark.colors.map((c) => c.hex)]),
         maps);
-  check('scss maps: same keys', same(...mapRules.map((r) => customProperties(r).map((d) => d.prop))));
+  check('scss light and dark maps: same keys', same(...mapRules.map((r) => customProperties(r).map((d) => d.prop))));
 
   // Tokens: the groups light and dark, valid by the schema, read by Style Dictionary.
   const tokens = JSON.parse(text('scheme-dark.tokens.json'));
@@ -292,6 +292,48 @@ function resolvedProperties(root, scheme) {
   check('tailwind dark values', same(names.map((n) => resolve(twDark, n)),
                                      dark.colors.map((c) => c.hex)),
         JSON.stringify(names.map((n) => resolve(twDark, n))));
+}
+
+// Scales. Tailwind's own compiler takes the theme, and each step's utility
+// class (bg-<scale>-<step>) has the step's color, its OKLCH value read back by
+// culori; the custom properties hold the steps in order; Sass reads each map
+// by its number keys.
+{
+  const { compile } = require('@tailwindcss/node');
+  const candidates = expected.scales.flatMap((s) => s.colors.map((c) => `bg-${s.identifier}-${c.name}`));
+  const compiler = await compile(`@import "tailwindcss";\n${text('scales-theme.css')}`,
+                                 { base: packages, onDependency: () => {} });
+  const root = postcss.parse(compiler.build(candidates));
+  const variables = new Map();
+  root.walkDecls(/^--color-/, (d) => variables.set(d.prop, d.value));
+  const classes = new Map();
+  root.walkRules(/^\.bg-/, (rule) =>
+    rule.walkDecls('background-color', (d) => classes.set(rule.selector, d.value)));
+  for (const scale of expected.scales)
+    for (const color of scale.colors) {
+      const name = `bg-${scale.identifier}-${color.name}`;
+      const value = classes.get(`.${name}`);
+      const resolved = value?.startsWith('var(') ? variables.get(value.slice(4, -1)) : value;
+      const parsed = resolved && culori.parse(resolved);
+      const hex = parsed && culori.formatHex(parsed);
+      check(`tailwind ${name}`, hex === color.hex, `${value} -> ${resolved} -> ${hex}`);
+    }
+
+  const properties = postcss.parse(text('scales-properties.css'));
+  check('scale properties: one :root rule',
+        properties.nodes.length === 1 && properties.nodes[0].selector === ':root');
+  const declared = customProperties(properties.nodes[0]).map((d) => [d.prop, d.value]);
+  const wanted = expected.scales.flatMap((s) =>
+    s.colors.map((c) => [`--${s.identifier}-${c.name}`, c.hex]));
+  check('scale properties', same(declared, wanted), JSON.stringify(declared));
+
+  const lookups = expected.scales.flatMap((s) =>
+    s.colors.map((c) => `--${s.identifier}-${c.name}: #{map.get(m.$${s.identifier}, ${c.name})};`));
+  const maps = sass.compileString(
+    `@use "sass:map"; @use "scales-maps" as m;\n.v { ${lookups.join(' ')} }`,
+    { loadPaths: [folder] }).css;
+  const looked = customProperties(postcss.parse(maps).nodes[0]).map((d) => [d.prop, d.value]);
+  check('scss maps', same(looked, wanted), JSON.stringify(looked));
 }
 
 // Copy as: each text parsed back gives the same sRGB color within rounding.

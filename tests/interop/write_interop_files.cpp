@@ -5,6 +5,7 @@
 #include "exchange/CssProperties.h"
 #include "exchange/DesignTokens.h"
 #include "exchange/PaletteFiles.h"
+#include "exchange/ScaleSheets.h"
 #include "exchange/SchemeExport.h"
 #include "exchange/ScssVariables.h"
 #include "exchange/SwatchExchange.h"
@@ -64,6 +65,37 @@ QJsonArray paletteJson(const PaletteDocument& document) {
         for (const NamedColor& color : palette.colors)
             colors.append(QJsonObject{{"name", color.name}, {"hex", cssHex(color.rgb)}});
         list.append(QJsonObject{{"name", palette.name}, {"colors", colors}});
+    }
+    return list;
+}
+
+// Scales as the Scales window and "huevane scale" write them, each with the
+// identifier its style sheet names should take.
+struct IdentifiedScale {
+    NamedPalette scale;
+    const char* identifier;
+};
+
+QList<IdentifiedScale> scales() {
+    return {
+        {scalePalette("Brand", rgbOf(0x3366FF), ScaleKind::Steps), "brand"},
+        {scalePalette("Brand tone", rgbOf(0x3366FF), ScaleKind::MaterialTones), "brand-tone"},
+        {scalePalette("Page background", rgbOf(0xFFD940), ScaleKind::Steps), "page-background"}};
+}
+
+PaletteDocument scaleDocument() {
+    PaletteDocument document;
+    for (const IdentifiedScale& scale : scales())
+        document.palettes << scale.scale;
+    return document;
+}
+
+QJsonArray scalesJson() {
+    QJsonArray list;
+    for (const IdentifiedScale& scale : scales()) {
+        QJsonObject object = paletteJson({{scale.scale}}).first().toObject();
+        object.insert("identifier", QLatin1String(scale.identifier));
+        list.append(object);
     }
     return list;
 }
@@ -128,11 +160,18 @@ int main(int argc, char** argv) {
         const PaletteDocument stepsDocument{{steps()}};
         writeFileOrThrow(folder + "steps.tailwind.css",
                          exportBytes(tailwindThemeFormat, stepsDocument, ExportShape::Palettes));
+        // The scales in each of their style sheets.
+        for (const auto& [format, name] : {std::pair{&tailwindScaleFormat, "scales-theme.css"},
+                                           std::pair{&cssScaleFormat, "scales-properties.css"},
+                                           std::pair{&scssScaleMapFormat, "scales-maps.scss"}})
+            writeFileOrThrow(folder + QLatin1String(name),
+                             exportBytes(*format, scaleDocument(), ExportShape::Palettes));
         const QJsonObject expected{{"palettes", paletteJson(document)},
                                    {"steps", paletteJson(stepsDocument)},
                                    {"scheme", paletteJson(schemeDocument)},
                                    {"lightDark", paletteJson(schemeExportDocument(lightAndDark()))},
-                                   {"copyAs", copyAsJson()}};
+                                   {"copyAs", copyAsJson()},
+                                   {"scales", scalesJson()}};
         writeFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());
     } catch (const std::exception& error) {
         fprintf(stderr, "%s\n", error.what());

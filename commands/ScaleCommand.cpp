@@ -1,0 +1,167 @@
+#include "commands/ScaleCommand.h"
+
+#include "colorspace/ColorText.h"
+#include "colorspace/HexCode.h"
+#include "exchange/DesignTokens.h"
+#include "exchange/GimpPalette.h"
+#include "exchange/ScaleSheets.h"
+#include "exchange/SwatchExchange.h"
+#include "support/Error.h"
+#include "support/TextFile.h"
+
+#include <QDir>
+
+namespace huevane {
+
+namespace {
+
+constexpr auto help =
+    "Prints the scale of COLOR: the steps 50..950 of web design systems, or the\n"
+    "Material tones 0..100. COLOR is six hex digits, with or without \"#\", or a CSS\n"
+    "rgb(), hsl() or oklch() text (quote it for the shell).\n"
+    "\n"
+    "  --tones steps|material   which scale (steps)\n"
+    "  --name NAME              the scale's name in style sheets and palettes (primary),\n"
+    "                           made an identifier\n"
+    "  --format FORMAT          lines: one step a line, its name and its code RRGGBB;\n"
+    "                           css: CSS custom properties; scss: an SCSS map;\n"
+    "                           tailwind: a Tailwind CSS v4 theme in OKLCH;\n"
+    "                           tokens, gpl, ase: the palette formats;\n"
+    "                           hex: one code rrggbb a line\n"
+    "  -o FILE                  writes FILE, whole or not at all, instead of standard\n"
+    "                           output; without --format its extension names the format\n"
+    "                           (.css custom properties, .scss, .tokens.json, .gpl, .ase,\n"
+    "                           .hex), any other is lines\n"
+    "\n"
+    "Exit status: 0 done, 1 COLOR is no color or FILE could not be written, 2 a usage error.\n";
+
+constexpr auto defaultName = "primary";
+
+QByteArray linesOf(const NamedPalette& scale) {
+    QByteArray bytes;
+    for (const NamedColor& step : scale.colors)
+        bytes += (step.name + u' ' + hexCode(step.rgb) + u'\n').toUtf8();
+    return bytes;
+}
+
+// A plain hex list: one code "rrggbb" a line, as .hex palette files hold them.
+QByteArray hexListOf(const NamedPalette& scale) {
+    QByteArray bytes;
+    for (const NamedColor& step : scale.colors)
+        bytes += cssHex(step.rgb).mid(1).toLatin1() + '\n';
+    return bytes;
+}
+
+// The formats the command writes, by the word --format takes: a row of the
+// format table or of the scale style sheets, or a plain text of its own with
+// the extension that names it.
+struct ScaleOutput {
+    const char* key;
+    const PaletteFormat* format;
+    QByteArray (*plain)(const NamedPalette& scale);
+    const char* plainExtension;
+
+    QByteArray bytes(const NamedPalette& scale) const {
+        return format ? exportBytes(*format, {{scale}}, ExportShape::Palettes) : plain(scale);
+    }
+    QStringList extensions() const {
+        if (format)
+            return extensionsOf(*format);
+        return plainExtension ? QStringList{QLatin1String(plainExtension)} : QStringList();
+    }
+};
+
+constexpr ScaleOutput outputs[] = {
+    {"lines", nullptr, linesOf, nullptr},
+    {"css", &cssScaleFormat, nullptr, nullptr},
+    {"scss", &scssScaleMapFormat, nullptr, nullptr},
+    {"tailwind", &tailwindScaleFormat, nullptr, nullptr},
+    {"tokens", &designTokensFormat, nullptr, nullptr},
+    {"gpl", &gimpPaletteFormat, nullptr, nullptr},
+    {"ase", &swatchExchangeFormat, nullptr, nullptr},
+    {"hex", nullptr, hexListOf, "hex"},
+};
+
+QString outputKeys() {
+    QStringList keys;
+    for (const ScaleOutput& output : outputs)
+        keys << QLatin1String(output.key);
+    return keys.join(QStringLiteral(", "));
+}
+
+const ScaleOutput* outputOfKey(const QString& key) {
+    for (const ScaleOutput& output : outputs)
+        if (key == QLatin1String(output.key))
+            return &output;
+    return nullptr;
+}
+
+// The output a file's extension names; the first row wins (".css" is custom
+// properties), any other name gets lines.
+const ScaleOutput& outputOfFileName(const QString& path) {
+    for (const ScaleOutput& output : outputs)
+        for (const QString& extension : output.extensions())
+            if (path.endsWith(u'.' + extension, Qt::CaseInsensitive))
+                return output;
+    return outputs[0];
+}
+
+int runScale(const QStringList& arguments, CommandStreams& streams) {
+    QCommandLineParser parser;
+    const QCommandLineOption tones(QStringLiteral("tones"), QString(), QStringLiteral("KIND"),
+                                   scaleKindKey(ScaleKind::Steps));
+    const QCommandLineOption name(QStringLiteral("name"), QString(), QStringLiteral("NAME"),
+                                  QLatin1String(defaultName));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+    const QCommandLineOption file(QStringLiteral("o"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({tones, name, format, file});
+    if (!parseArguments(parser, scaleCommand, arguments, 1, streams))
+        return exitUsage;
+
+    const std::optional<ScaleKind> kind = scaleKindOfKey(parser.value(tones));
+    if (!kind) {
+        tellLine(streams, QStringLiteral("huevane scale: --tones takes steps or material, not "
+                                         "\"%1\"")
+                              .arg(parser.value(tones)));
+        return exitUsage;
+    }
+    const ScaleOutput* output = parser.isSet(format) ? outputOfKey(parser.value(format))
+                                                     : &outputOfFileName(parser.value(file));
+    if (!output) {
+        tellLine(streams, QStringLiteral("huevane scale: --format takes one of %1, not \"%2\"")
+                              .arg(outputKeys(), parser.value(format)));
+        return exitUsage;
+    }
+    const QString text = parser.positionalArguments().constFirst();
+    const std::optional<Rgb8> color = rgbFromColorText(text);
+    if (!color) {
+        tellLine(streams, QStringLiteral("huevane scale: \"%1\" is no color; give six hex digits "
+                                         "or a CSS rgb(), hsl() or oklch() text")
+                              .arg(text));
+        return exitRefused;
+    }
+
+    const NamedPalette scale = scalePalette(parser.value(name), *color, *kind);
+    const QByteArray bytes = output->bytes(scale);
+    if (!parser.isSet(file)) {
+        streams.out.write(bytes);
+        return exitDone;
+    }
+    try {
+        writeFileOrThrow(parser.value(file), bytes);
+    } catch (const Error& error) {
+        tellLine(streams, error.message());
+        return exitRefused;
+    }
+    return exitDone;
+}
+
+} // namespace
+
+constinit const Subcommand scaleCommand{
+    "scale", "COLOR [--tones steps|material] [--name NAME] [--format FORMAT] [-o FILE]",
+    "prints the 50..950 steps or the Material tones of a color, as lines, style sheets or "
+    "palettes",
+    help, runScale};
+
+} // namespace huevane
