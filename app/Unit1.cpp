@@ -68,8 +68,9 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createTimers();
     createGridCommands();
     createExchangeCommands();
-    createSchemeCommands();
     createScales();
+    createSchemeCommands();
+    createImagePalette();
     applyBuiltInCaptions();
     connectHandlers();
     m_placement = new FramePlacement(*this, desktopPlatform());

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -44,6 +45,7 @@ class TOKBottomDlg;
 class ColorGrid;
 class CopyAsMenu;
 class HistoryList;
+class ImagePaletteWindow;
 class PaletteCommands;
 class PaletteFileChooser;
 class SaveHtmlDialog;
@@ -66,6 +68,8 @@ struct WindowSeams {
     // start when the function given is called. Left empty, the window starts
     // them itself from the event loop once it is first exposed.
     std::function<void(std::function<void()> startPages)> startPages = {};
+    // The question "which image file?" of "Palette from image"; nothing on Cancel.
+    std::function<std::optional<QString>(const QString& title)> chooseImageFile = {};
 };
 
 // The main window. It owns every control, menu and timer, and the state that
@@ -147,11 +151,14 @@ public:
     void ContrastStripPairClick(int pair, const QPoint& globalPos);
     void Suggestcolor1Click();
     void Applysuggestion1Click();
+    void Scales1Click();
     // The preview's dark set (Unit1Schemes.cpp).
     void DarkScheme1Click(bool shown);
     void SchemeFromColor1Click();
     void DarkTwin1Click();
-    void Scales1Click();
+    // Palettes from images (Unit1ImagePalette.cpp).
+    void ImagePalette1Click();
+    void PasteImage1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -200,6 +207,9 @@ private:
     void createExchangeCommands();
     void exportToFile(const QAction* item, ExportShape shape,
                       const std::function<PaletteDocument()>& contents);
+    // The File menu's items of the image palette window, and images dropped on the window.
+    void createImagePalette();
+    ImagePaletteWindow& imagePaletteWindow();
     std::vector<Step> startUpSteps();
     // The pages' part of the start-up, once the window shows (Unit1Pages.cpp).
     std::vector<Step> pageSteps();
@@ -318,6 +328,7 @@ private:
 
     std::unique_ptr<PaletteFileChooser> m_paletteChooser;
     CopyAsMenu* PopupMenu3 = nullptr; // the history grid's menu: its cell's color as CSS texts
+    ImagePaletteWindow* m_imagePalette = nullptr; // made when it first opens
 
     // The Scales window, made when it first opens, and where its exports go.
     QAction* Scales1 = nullptr;

@@ -6,6 +6,7 @@
 #include "collections/ColorGrid.h"
 #include "collections/History.h"
 #include "color/GammaPanel.h"
+#include "imagewindow/ImagePaletteWindow.h"
 #include "language/LanguageFiles.h"
 #include "pages/Browser.h"
 #include "pages/PageArea.h"
@@ -74,6 +75,8 @@ void TForm1::nameControls() {
         columns[previewRoles[i].paletteColumn] = roleNames[i];
     StringAlignGrid2->setColumnToolTips(columns);
     fitPaletteTitleStrip();
+    if (m_imagePalette)
+        m_imagePalette->retranslate();
 }
 
 // The page areas are named at once, the pages in them once they come.

@@ -1,9 +1,10 @@
 #include "commands/Subcommands.h"
 
 #include "commands/ConvertCommand.h"
+#include "commands/ExtractCommand.h"
 #include "commands/GenerateCommand.h"
-#include "commands/SchemeCommand.h"
 #include "commands/ScaleCommand.h"
+#include "commands/SchemeCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,7 @@ constexpr const Subcommand* commandTable[] = {
     &schemeCommand,
     &generateCommand,
     &scaleCommand,
+    &extractCommand,
 };
 
 QString usageOf(const Subcommand& command) {
@@ -47,7 +49,9 @@ int runSubcommand(const Subcommand& command, const QStringList& arguments,
     // the rest is wrong.
     for (const QString& argument : arguments)
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            streams.out.write((usageOf(command) + u'\n' + QLatin1String(command.help)).toUtf8());
+            const QString more = command.helpFromTables ? command.helpFromTables() : QString();
+            streams.out.write(
+                (usageOf(command) + u'\n' + QLatin1String(command.help) + more).toUtf8());
             return exitDone;
         }
     return command.run(arguments, streams);

@@ -1,5 +1,6 @@
 #include "imagepalette/ImagePalette.h"
 
+#include "colorspace/HexCode.h"
 #include "imagepalette/CelebiQuantizer.h"
 #include "imagepalette/ImageReading.h"
 #include "imagepalette/MostPresentPoint.h"
@@ -7,6 +8,7 @@
 #include "support/Error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace huevane {
@@ -63,6 +65,19 @@ ImagePalette paletteFromImage(const QString& path, int count) {
         throw Error(QStringLiteral("Cannot read the image \"%1\". It has no opaque pixels")
                         .arg(QDir::toNativeSeparators(path)));
     return palette;
+}
+
+QStringList colorCodes(const ImagePalette& palette) {
+    QStringList codes;
+    for (const PaletteColor& color : palette.colors)
+        codes << hexCode(color.color);
+    return codes;
+}
+
+QString paletteNameOfImage(const QString& path) {
+    const QFileInfo file(path);
+    const QString name = file.completeBaseName();
+    return name.isEmpty() ? file.fileName() : name;
 }
 
 } // namespace huevane

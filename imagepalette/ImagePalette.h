@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace huevane {
@@ -32,5 +33,13 @@ ImagePalette paletteFromPicture(const QImage& picture, int count = defaultPalett
 // The same for an image file, read by readReducedImage(). A file that cannot be read, or
 // whose picture has no opaque pixel, is refused with an Error that names it.
 ImagePalette paletteFromImage(const QString& path, int count = defaultPaletteCount);
+
+// The six-digit codes RRGGBB of a palette's colors, best first.
+QStringList colorCodes(const ImagePalette& palette);
+
+// The name a palette from an image file takes: the file's name without its
+// extension ("ladybird" for "photos/ladybird.png"), or the whole name when
+// nothing stands before the extension.
+QString paletteNameOfImage(const QString& path);
 
 } // namespace huevane

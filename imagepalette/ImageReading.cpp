@@ -74,6 +74,15 @@ QImage reducedImageFromBytes(const QByteArray& bytes, const QString& name) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+QImage reducedPicture(const QImage& picture) {
+    const QSize target = reducedSize(picture.size());
+    // Qt's smooth scaling of a smaller picture averages the areas each pixel covers.
+    const QImage reduced = target == picture.size() ? picture
+                                                    : picture.scaled(target, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation);
+    return reduced.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage readReducedImage(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -28,4 +28,8 @@ QImage readReducedImage(const QString& path);
 // As above, for the bytes of a file; `name` names it in the refusal.
 QImage reducedImageFromBytes(const QByteArray& bytes, const QString& name);
 
+// A picture already in memory (one pasted from the clipboard) at reducedSize(),
+// area-averaged, as 32-bit ARGB: what readReducedImage() gives for a file.
+QImage reducedPicture(const QImage& picture);
+
 } // namespace huevane

@@ -100,16 +100,6 @@ const LanguageRow languageRowTable[] = {
     {"Contrastnoresult1", "Caption", "Contrastnoresult1", "Contrastnoresult1", 0, true,
      "no result"},
     {"Contrastfail1", "Caption", "Contrastfail1", "Contrastfail1", 0, true, "fail"},
-    // The preview's dark set, and schemes of both sets from one color; the last
-    // four name the parts of the "Scheme from color" dialog.
-    {"DarkScheme1", "Caption", "DarkScheme1", "DarkScheme1", 0, true, "Dark scheme"},
-    {"SchemeFromColor1", "Caption", "SchemeFromColor1", "SchemeFromColor1", 0, true,
-     "Scheme from color..."},
-    {"DarkTwin1", "Caption", "DarkTwin1", "DarkTwin1", 0, true, "Dark twin of this scheme"},
-    {"SchemeSeed1", "Caption", "SchemeSeed1", "SchemeSeed1", 0, true, "Seed color"},
-    {"SchemeContrast1", "Caption", "SchemeContrast1", "SchemeContrast1", 0, true, "Contrast level"},
-    {"SchemeLight1", "Caption", "SchemeLight1", "SchemeLight1", 0, true, "Light"},
-    {"SchemeDark1", "Caption", "SchemeDark1", "SchemeDark1", 0, true, "Dark"},
     // The Scales window: its menu item, its button's tooltip and its captions.
     {"Scales1", "Caption", "Scales1", "Scales1", 0, true, "Scales..."},
     {"SpeedButton3", "Hint", "SpeedButton3Hint", "SpeedButton3Hint", 0, true,
@@ -123,6 +113,34 @@ const LanguageRow languageRowTable[] = {
     {"ScalesExport1", "Caption", "ScalesExport1", "ScalesExport1", 0, true, "&Export..."},
     {"ScaleStepHint1", "Caption", "ScaleStepHint1", "ScaleStepHint1", 0, true,
      "Click: make this step the current color. Right click: copy it as a CSS text"},
+    // The preview's dark set, and schemes of both sets from one color; the last
+    // four name the parts of the "Scheme from color" dialog.
+    {"DarkScheme1", "Caption", "DarkScheme1", "DarkScheme1", 0, true, "Dark scheme"},
+    {"SchemeFromColor1", "Caption", "SchemeFromColor1", "SchemeFromColor1", 0, true,
+     "Scheme from color..."},
+    {"DarkTwin1", "Caption", "DarkTwin1", "DarkTwin1", 0, true, "Dark twin of this scheme"},
+    {"SchemeSeed1", "Caption", "SchemeSeed1", "SchemeSeed1", 0, true, "Seed color"},
+    {"SchemeContrast1", "Caption", "SchemeContrast1", "SchemeContrast1", 0, true, "Contrast level"},
+    {"SchemeLight1", "Caption", "SchemeLight1", "SchemeLight1", 0, true, "Light"},
+    {"SchemeDark1", "Caption", "SchemeDark1", "SchemeDark1", 0, true, "Dark"},
+    // Palettes from images: the File menu's items, the window's captions, the
+    // name of a pasted picture, the file dialog's filters. ImageSwatchHint1 is
+    // a swatch's tooltip (%1 its code, %2 the percentage of the picture).
+    {"ImagePalette1", "Caption", "ImagePalette1", "ImagePalette1", 0, true,
+     "Palette from image..."},
+    {"PasteImage1", "Caption", "PasteImage1", "PasteImage1", 0, true, "Paste image"},
+    {"ImagePaletteWindow1", "Caption", "ImagePaletteWindow1", "ImagePaletteWindow1", 0, true,
+     "Palette from image"},
+    {"ImageColorCount1", "Caption", "ImageColorCount1", "ImageColorCount1", 0, true, "Colors:"},
+    {"AddImagePalette1", "Caption", "AddImagePalette1", "AddImagePalette1", 0, true,
+     "Add as palette"},
+    {"ImageSwatchHint1", "Caption", "ImageSwatchHint1", "ImageSwatchHint1", 0, true,
+     "%1 covers %2% of the picture; a click makes it the current color"},
+    {"PastedImage1", "Caption", "PastedImage1", "PastedImage1", 0, true, "Pasted image"},
+    {"NoClipboardImage1", "Caption", "NoClipboardImage1", "NoClipboardImage1", 0, true,
+     "The clipboard holds no picture"},
+    {"ImageFiles1", "Caption", "ImageFiles1", "ImageFiles1", 0, true, "Images"},
+    {"AllFiles1", "Caption", "AllFiles1", "AllFiles1", 0, true, "All files"},
     // Names and tooltips of the controls that show a picture or no text of
     // their own, and the roles of the palette grid's columns.
     {"SpeedButton1", "Hint", "SpeedButton1Hint", "SpeedButton1Hint", 0, true,

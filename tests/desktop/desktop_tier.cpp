@@ -330,12 +330,13 @@ private slots:
         const QProcessEnvironment env = desktop->environment();
         run("xdotool", {"windowactivate", "--sync", window}, env);
         // Alt takes the menu bar, Left wraps round to its last menu, View;
-        // Down opens it on its first item; the dark scheme is its third.
+        // Down opens it on its first item; the dark scheme is its fourth, after
+        // the contrast strip, color vision and the scales.
         run("xdotool", {"key", "alt"}, env);
         QThread::msleep(300);
         run("xdotool", {"key", "Left", "Down"}, env);
         QThread::msleep(300);
-        run("xdotool", {"key", "Down", "Down", "Return"}, env);
+        run("xdotool", {"key", "Down", "Down", "Down", "Return"}, env);
         constexpr size_t morePixelsThanAStripSample = 4000;
         QVERIFY(program.waitForRepaint(window, 0x1a1110, morePixelsThanAStripSample, 0xffd940));
         run("wmctrl", {"-i", "-c", window}, env);

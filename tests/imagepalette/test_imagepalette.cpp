@@ -282,6 +282,27 @@ private slots:
         QCOMPARE(rankForTheme(colors, 3), (std::vector<int>{1, 2}));
     }
 
+    // A palette from an image file is named after the file.
+    void paletteNameOfImage_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder and extension") << "photos/ladybird.png"
+                                              << "ladybird";
+        QTest::newRow("blanks and capitals") << "/home/u/My Photo.JPG"
+                                             << "My Photo";
+        QTest::newRow("the last extension only") << "sea.backup.webp"
+                                                 << "sea.backup";
+        QTest::newRow("no extension") << "scan"
+                                      << "scan";
+        QTest::newRow("nothing before the dot") << "/tmp/.png"
+                                                << ".png";
+    }
+    void paletteNameOfImage() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(huevane::paletteNameOfImage(path), name);
+    }
+
     // A large patch of a color wins over its scattered pixels elsewhere.
     void pointIsWhereTheColorGathers() {
         constexpr int width = 40;

@@ -6,6 +6,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
 using namespace huevane;
 
@@ -163,6 +164,37 @@ private slots:
         writer.setTransformation(QImageIOHandler::TransformationRotate90);
         QVERIFY(writer.write(stripes(size)));
         QCOMPARE(readReducedImage(path).size(), readSize);
+    }
+
+    // A picture in memory is reduced as its file would be read: to the same size, its areas
+    // averaged (stripes one pixel wide give mid gray), within a step per channel.
+    void picturesInMemoryAreReducedLikeFiles_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small stays") << QSize(100, 40);
+        QTest::newRow("wide") << QSize(1000, 500);
+        QTest::newRow("tall") << QSize(301, 3000);
+    }
+    void picturesInMemoryAreReducedLikeFiles() {
+        QFETCH(QSize, size);
+        const QImage picture = stripes(size);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("stripes.png"));
+        writeAll(path, encodedImage(picture, "png"));
+        const QImage fromFile = readReducedImage(path);
+        const QImage reduced = reducedPicture(picture);
+        QCOMPARE(reduced.size(), huevane::reducedSize(size));
+        QCOMPARE(reduced.format(), QImage::Format_ARGB32);
+        for (int y = 0; y < reduced.height(); ++y)
+            for (int x = 0; x < reduced.width(); ++x) {
+                const QRgb mine = reduced.pixel(x, y);
+                const QRgb theirs = fromFile.pixel(x, y);
+                QVERIFY2(std::abs(qRed(mine) - qRed(theirs)) <= 1 &&
+                             std::abs(qGreen(mine) - qGreen(theirs)) <= 1 &&
+                             std::abs(qBlue(mine) - qBlue(theirs)) <= 1,
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        if (size.width() > maxReducedSide)
+            QVERIFY(qAbs(qGray(reduced.pixel(reduced.width() / 2, 0)) - 128) < 20);
     }
 
     void missingFileIsRefused() {

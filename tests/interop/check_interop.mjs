@@ -194,6 +194,48 @@ function tokenValues(name, valueOf) {
     check(`tailwind --color-${name}`, compiledVariables.get(`--color-${name}`) === value);
 }
 
+// Scales. Tailwind's own compiler takes the theme, and each step's utility
+// class (bg-<scale>-<step>) has the step's color, its OKLCH value read back by
+// culori; the custom properties hold the steps in order; Sass reads each map
+// by its number keys.
+{
+  const { compile } = require('@tailwindcss/node');
+  const candidates = expected.scales.flatMap((s) => s.colors.map((c) => `bg-${s.identifier}-${c.name}`));
+  const compiler = await compile(`@import "tailwindcss";\n${text('scales-theme.css')}`,
+                                 { base: packages, onDependency: () => {} });
+  const root = postcss.parse(compiler.build(candidates));
+  const variables = new Map();
+  root.walkDecls(/^--color-/, (d) => variables.set(d.prop, d.value));
+  const classes = new Map();
+  root.walkRules(/^\.bg-/, (rule) =>
+    rule.walkDecls('background-color', (d) => classes.set(rule.selector, d.value)));
+  for (const scale of expected.scales)
+    for (const color of scale.colors) {
+      const name = `bg-${scale.identifier}-${color.name}`;
+      const value = classes.get(`.${name}`);
+      const resolved = value?.startsWith('var(') ? variables.get(value.slice(4, -1)) : value;
+      const parsed = resolved && culori.parse(resolved);
+      const hex = parsed && culori.formatHex(parsed);
+      check(`tailwind ${name}`, hex === color.hex, `${value} -> ${resolved} -> ${hex}`);
+    }
+
+  const properties = postcss.parse(text('scales-properties.css'));
+  check('scale properties: one :root rule',
+        properties.nodes.length === 1 && properties.nodes[0].selector === ':root');
+  const declared = customProperties(properties.nodes[0]).map((d) => [d.prop, d.value]);
+  const wanted = expected.scales.flatMap((s) =>
+    s.colors.map((c) => [`--${s.identifier}-${c.name}`, c.hex]));
+  check('scale properties', same(declared, wanted), JSON.stringify(declared));
+
+  const lookups = expected.scales.flatMap((s) =>
+    s.colors.map((c) => `--${s.identifier}-${c.name}: #{map.get(m.$${s.identifier}, ${c.name})};`));
+  const maps = sass.compileString(
+    `@use "sass:map"; @use "scales-maps" as m;\n.v { ${lookups.join(' ')} }`,
+    { loadPaths: [folder] }).css;
+  const looked = customProperties(postcss.parse(maps).nodes[0]).map((d) => [d.prop, d.value]);
+  check('scss maps', same(looked, wanted), JSON.stringify(looked));
+}
+
 // The preview's light and dark sets. The style sheet is read in each color
 // scheme as a browser would: the ":root" rules at the top level always apply,
 // those inside "@media (prefers-color-scheme: dark)" only in the dark one, the
@@ -292,48 +334,6 @@ function resolvedProperties(root, scheme) {
   check('tailwind dark values', same(names.map((n) => resolve(twDark, n)),
                                      dark.colors.map((c) => c.hex)),
         JSON.stringify(names.map((n) => resolve(twDark, n))));
-}
-
-// Scales. Tailwind's own compiler takes the theme, and each step's utility
-// class (bg-<scale>-<step>) has the step's color, its OKLCH value read back by
-// culori; the custom properties hold the steps in order; Sass reads each map
-// by its number keys.
-{
-  const { compile } = require('@tailwindcss/node');
-  const candidates = expected.scales.flatMap((s) => s.colors.map((c) => `bg-${s.identifier}-${c.name}`));
-  const compiler = await compile(`@import "tailwindcss";\n${text('scales-theme.css')}`,
-                                 { base: packages, onDependency: () => {} });
-  const root = postcss.parse(compiler.build(candidates));
-  const variables = new Map();
-  root.walkDecls(/^--color-/, (d) => variables.set(d.prop, d.value));
-  const classes = new Map();
-  root.walkRules(/^\.bg-/, (rule) =>
-    rule.walkDecls('background-color', (d) => classes.set(rule.selector, d.value)));
-  for (const scale of expected.scales)
-    for (const color of scale.colors) {
-      const name = `bg-${scale.identifier}-${color.name}`;
-      const value = classes.get(`.${name}`);
-      const resolved = value?.startsWith('var(') ? variables.get(value.slice(4, -1)) : value;
-      const parsed = resolved && culori.parse(resolved);
-      const hex = parsed && culori.formatHex(parsed);
-      check(`tailwind ${name}`, hex === color.hex, `${value} -> ${resolved} -> ${hex}`);
-    }
-
-  const properties = postcss.parse(text('scales-properties.css'));
-  check('scale properties: one :root rule',
-        properties.nodes.length === 1 && properties.nodes[0].selector === ':root');
-  const declared = customProperties(properties.nodes[0]).map((d) => [d.prop, d.value]);
-  const wanted = expected.scales.flatMap((s) =>
-    s.colors.map((c) => [`--${s.identifier}-${c.name}`, c.hex]));
-  check('scale properties', same(declared, wanted), JSON.stringify(declared));
-
-  const lookups = expected.scales.flatMap((s) =>
-    s.colors.map((c) => `--${s.identifier}-${c.name}: #{map.get(m.$${s.identifier}, ${c.name})};`));
-  const maps = sass.compileString(
-    `@use "sass:map"; @use "scales-maps" as m;\n.v { ${lookups.join(' ')} }`,
-    { loadPaths: [folder] }).css;
-  const looked = customProperties(postcss.parse(maps).nodes[0]).map((d) => [d.prop, d.value]);
-  check('scss maps', same(looked, wanted), JSON.stringify(looked));
 }
 
 // Copy as: each text parsed back gives the same sRGB color within rounding.
