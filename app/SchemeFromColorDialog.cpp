@@ -1,5 +1,6 @@
 #include "app/SchemeFromColorDialog.h"
 
+#include "colorspace/ColorText.h"
 #include "colorspace/HexCode.h"
 #include "generate/SchemeFromColor.h"
 
@@ -158,7 +159,7 @@ double SchemeFromColorDialog::contrastLevel() const {
 }
 
 std::optional<SchemeSets> SchemeFromColorDialog::schemeSets() const {
-    const std::optional<Rgb8> seed = rgbFromHex(m_seed->text().trimmed());
+    const std::optional<Rgb8> seed = rgbFromColorText(m_seed->text());
     if (!seed)
         return std::nullopt;
     return schemeSetsFromColor(*seed, contrastLevel());
@@ -166,7 +167,7 @@ std::optional<SchemeSets> SchemeFromColorDialog::schemeSets() const {
 
 void SchemeFromColorDialog::showSchemes() {
     const std::optional<SchemeSets> sets = schemeSets();
-    paintSwatch(m_seedSwatch, rgbFromHex(m_seed->text().trimmed()));
+    paintSwatch(m_seedSwatch, rgbFromColorText(m_seed->text()));
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(sets.has_value());
     const auto show = [this](QLabel* swatch, QLabel* code, const QString& column, int role,
                              const QString& text) {

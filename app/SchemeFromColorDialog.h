@@ -28,15 +28,16 @@ struct SchemeFromColorTexts {
 
 // "Scheme from color": a seed color and a contrast level (-1..1), and the
 // light and dark sets of the nine roles made from them, side by side as
-// swatches that follow every change. OK takes both sets; it is enabled only
-// while the seed is a complete color code.
+// swatches that follow every change. The seed is what the HEX box takes or a
+// CSS rgb(), hsl() or oklch() text. OK takes both sets; it is enabled only
+// while the seed is a color.
 class SchemeFromColorDialog : public QDialog {
     Q_OBJECT
 public:
     SchemeFromColorDialog(const SchemeFromColorTexts& texts, const QString& seedCode,
                           QWidget* parent = nullptr);
 
-    // The two sets of the seed and level shown; nothing while the seed is no code.
+    // The two sets of the seed and level shown; nothing while the seed is no color.
     std::optional<SchemeSets> schemeSets() const;
     double contrastLevel() const;
 

@@ -1,6 +1,6 @@
 #include "commands/SchemeCommand.h"
 
-#include "colorspace/HexCode.h"
+#include "colorspace/ColorText.h"
 #include "exchange/CssProperties.h"
 #include "exchange/DesignTokens.h"
 #include "exchange/PaletteFiles.h"
@@ -19,7 +19,8 @@ namespace {
 
 constexpr auto help =
     "Makes the preview's nine role colors from the seed color SEED, six hex digits\n"
-    "with or without \"#\": the tonal spot scheme of the Material color system.\n"
+    "with or without \"#\" or a CSS rgb(), hsl() or oklch() text: the tonal spot\n"
+    "scheme of the Material color system.\n"
     "\n"
     "  --contrast LEVEL  from -1 (reduced) through 0 (standard, the default) to 1 (high)\n"
     "  --dark            the dark set too: \"lines\" lists the dark set alone; the other\n"
@@ -35,7 +36,7 @@ constexpr auto help =
     "lines: one role a line, its key, a blank and its code, in the order of the\n"
     "preview's roles (\"BODY0 FFF7FF\").\n"
     "\n"
-    "Exit status: 0 done, 1 SEED is no color code or FILE could not be written,\n"
+    "Exit status: 0 done, 1 SEED is no color or FILE could not be written,\n"
     "2 a usage error.\n";
 
 constexpr double leastLevel = -1.0;
@@ -106,10 +107,10 @@ int runScheme(const QStringList& arguments, CommandStreams& streams) {
         return exitUsage;
     }
     const QString seedText = parser.positionalArguments().constFirst();
-    const std::optional<Rgb8> seed = rgbFromHex(seedText);
+    const std::optional<Rgb8> seed = rgbFromColorText(seedText);
     if (!seed) {
-        tellUsage(streams, QStringLiteral("\"%1\" is no color code; SEED is six hex digits, with "
-                                          "or without \"#\"")
+        tellUsage(streams, QStringLiteral("\"%1\" is no color; give six hex digits or a CSS "
+                                          "rgb(), hsl() or oklch() text")
                                .arg(seedText));
         return exitRefused;
     }

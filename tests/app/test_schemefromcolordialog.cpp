@@ -62,12 +62,13 @@ private slots:
         QVERIFY(dialog.findChild<QLabel*>("DarkSwatch1")->accessibleName().endsWith(": 1A1110"));
     }
 
-    // A seed that is no complete code shows no colors and cannot be taken.
+    // A seed that is no color shows no colors and cannot be taken.
     void noCodeNoScheme_data() {
         QTest::addColumn<QString>("seed");
         QTest::newRow("short") << "6750A";
         QTest::newRow("blank inside") << "67 50A4";
         QTest::newRow("two signs") << "##6750A4";
+        QTest::newRow("named color") << "rebeccapurple";
     }
     void noCodeNoScheme() {
         QFETCH(QString, seed);
@@ -78,10 +79,14 @@ private slots:
         QCOMPARE(swatchColor(dialog, "LightSwatch1"), dialog.palette().color(QPalette::Window));
         QCOMPARE(dialog.findChild<QLabel*>("LightSwatch1")->accessibleName(),
                  QString("Page background, Light: "));
-        // Typing it whole again makes it a scheme again.
+        // A whole code again, or the same color as a CSS text, makes it a scheme again.
         seedEdit(dialog).setText("6750a4");
         QVERIFY(okEnabled(dialog));
         QCOMPARE(dialog.schemeSets()->light.codes[0], QString("FDF7FF"));
+        seedEdit(dialog).setText(seed);
+        seedEdit(dialog).setText("rgb(103 80 164)");
+        QVERIFY(okEnabled(dialog));
+        QCOMPARE(dialog.schemeSets()->light.codes[2], QString("65558F"));
     }
 };
 

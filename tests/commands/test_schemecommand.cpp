@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("medium, options first")
             << QStringList{"--contrast", "0.5", "--format", "lines", "FF0000"}
             << linesOf(redMediumLight);
+        QTest::newRow("CSS text, blanks around")
+            << QStringList{" rgb(103, 80, 164) "} << linesOf(purpleLight);
         QTest::newRow("high, dark")
             << QStringList{"0000FF", "--dark", "--contrast", "1"} << linesOf(blueHighDark);
     }
@@ -138,15 +140,19 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("line");
         QTest::newRow("short seed") << QStringList{"12345"} << 1
-                                    << "huevane scheme: \"12345\" is no color code; SEED is six "
-                                       "hex digits, with or without \"#\"";
+                                    << "huevane scheme: \"12345\" is no color; give six hex "
+                                       "digits or a CSS rgb(), hsl() or oklch() text";
         QTest::newRow("color name") << QStringList{"red", "--dark"} << 1
-                                    << "huevane scheme: \"red\" is no color code; SEED is six hex "
-                                       "digits, with or without \"#\"";
-        QTest::newRow("blank around the code")
-            << QStringList{" 6750A4"} << 1
-            << "huevane scheme: \" 6750A4\" is no color code; SEED is six hex digits, with or "
-               "without \"#\"";
+                                    << "huevane scheme: \"red\" is no color; give six hex digits "
+                                       "or a CSS rgb(), hsl() or oklch() text";
+        QTest::newRow("three-digit code")
+            << QStringList{"#fa0"} << 1
+            << "huevane scheme: \"#fa0\" is no color; give six hex digits or a CSS rgb(), hsl() "
+               "or oklch() text";
+        QTest::newRow("not opaque")
+            << QStringList{"rgb(103 80 164 / 0.5)"} << 1
+            << "huevane scheme: \"rgb(103 80 164 / 0.5)\" is no color; give six hex digits or a "
+               "CSS rgb(), hsl() or oklch() text";
         QTest::newRow("no seed") << QStringList{} << 2
                                  << "huevane scheme: missing arguments; usage: huevane scheme SEED "
                                     "[--dark] [--contrast LEVEL] [--format "

@@ -288,10 +288,10 @@ function resolvedProperties(root, scheme) {
       '.dark { @each $name, $value in m.$dark { --#{$name}: #{$value}; } }',
     { loadPaths: [folder] }).css;
   const mapRules = postcss.parse(maps).nodes.filter((n) => n.type === 'rule');
-  check('scss maps', same(mapRules.map((r) => customProperties(r).map((d) => d.value)),
+  check('scss light and dark maps', same(mapRules.map((r) => customProperties(r).map((d) => d.value)),
                           [light.colors.map((c) => c.hex), dark.colors.map((c) => c.hex)]),
         maps);
-  check('scss maps: same keys', same(...mapRules.map((r) => customProperties(r).map((d) => d.prop))));
+  check('scss light and dark maps: same keys', same(...mapRules.map((r) => customProperties(r).map((d) => d.prop))));
 
   // Tokens: the groups light and dark, valid by the schema, read by Style Dictionary.
   const tokens = JSON.parse(text('scheme-dark.tokens.json'));
