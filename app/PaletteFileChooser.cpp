@@ -46,7 +46,7 @@ void PaletteFileChooser::configureExport(QFileDialog& dialog) const {
 
 void PaletteFileChooser::configureImport(QFileDialog& dialog) const {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
     QStringList patterns;
     QStringList filters;
     for (const PaletteFormat* format : m_formats)
@@ -74,13 +74,13 @@ std::optional<ChosenExportFile> PaletteFileChooser::chooseExportFile(const QStri
     return ChosenExportFile{*file, m_lastFormat};
 }
 
-std::optional<QString> PaletteFileChooser::chooseImportFile(const QString& title) {
+std::optional<QStringList> PaletteFileChooser::chooseImportFiles(const QString& title) {
     QFileDialog dialog(m_parent, title);
     configureImport(dialog);
-    const std::optional<QString> file = chosenFile(dialog);
-    if (file)
-        m_lastFile = *file;
-    return file;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    m_lastFile = dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
 }
 
 } // namespace huevane

@@ -9,8 +9,8 @@ namespace huevane {
 
 // The file dialogs of the palette exports and imports. An export offers one
 // filter for each format and adds the chosen filter's extension to a name typed
-// without one; an import lists the readable formats. Each dialog starts in the
-// folder of the file chosen last, and an export with the format chosen last.
+// without one; an import lists the readable formats and takes one file or several. Each dialog
+// starts in the folder of the file chosen last, and an export with the format chosen last.
 // The formats are those of the format table, or the ones given.
 class PaletteFileChooser : public PaletteFileDialog {
 public:
@@ -19,7 +19,7 @@ public:
         : m_parent(parent), m_formats(formats), m_lastFormat(formats.front()) {}
 
     std::optional<ChosenExportFile> chooseExportFile(const QString& title) override;
-    std::optional<QString> chooseImportFile(const QString& title) override;
+    std::optional<QStringList> chooseImportFiles(const QString& title) override;
 
     // Sets the dialogs up as they show.
     void configureExport(QFileDialog& dialog) const;

@@ -17,9 +17,9 @@
 #include "color/ColorSourceCommands.h"
 #include "color/GammaPanel.h"
 #include "colorspace/ColorValues.h"
+#include "desktop/DesktopPlatform.h"
 #include "desktop/FirstExposure.h"
-#include "desktop/FrameWatch.h"
-#include "desktop/PortalColorPicker.h"
+#include "desktop/FramePlacement.h"
 #include "eyedropper/EyedropperCommand.h"
 #include "eyedropper/PipetkaForm.h"
 #include "pages/PageArea.h"
@@ -35,7 +35,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -72,15 +71,14 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createScales();
     applyBuiltInCaptions();
     connectHandlers();
-    connect(new FrameWatch(this), &FrameWatch::frameMayHaveChanged, this,
-            &TForm1::placeAgainForFrame);
+    m_placement = new FramePlacement(*this, desktopPlatform());
     setOuterBounds(design::windowBounds);
     FormCreate();
     // A window of its own (no parent), so closing it never ends the program.
     OKBottomDlg = std::make_unique<TOKBottomDlg>();
     if (m_seams.applicationActive)
         OKBottomDlg->setApplicationActiveCheck(m_seams.applicationActive);
-    OKBottomDlg->setDesktopPicker(new PortalColorPicker);
+    OKBottomDlg->setDesktopPicker(desktopPlatform().makeColorPicker());
     if (m_seams.startPages)
         m_seams.startPages([this] { startPages(); });
 }
@@ -89,61 +87,12 @@ TForm1::~TForm1() = default;
 
 // ---- Bounds and panel sizes -------------------------------------------------
 
-namespace {
-// Wayland tells a client neither where its window is nor where it may put it.
-bool positionsUnknown() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-} // namespace
-
 QRect TForm1::outerBounds() const {
-    if (standsWherePlaced())
-        return m_wantedBounds;
-    QRect outer = geometry().marginsAdded(frameMargins());
-    if (positionsUnknown())
-        outer.moveTopLeft(m_wantedBounds.topLeft());
-    return outer;
+    return m_placement->outerBounds();
 }
 
 void TForm1::setOuterBounds(const QRect& bounds) {
-    m_wantedBounds = bounds;
-    placeClient();
-}
-
-QMargins TForm1::frameMargins() const {
-    if (const std::optional<QMargins> extents = FrameWatch::frameExtents(windowHandle()))
-        return *extents;
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
-}
-
-void TForm1::placeClient() {
-    m_placedMargins = frameMargins();
-    m_placedClient = m_wantedBounds.marginsRemoved(m_placedMargins);
-    setGeometry(m_placedClient);
-}
-
-bool TForm1::standsWherePlaced() const {
-    if (positionsUnknown())
-        return geometry().size() == m_placedClient.size();
-    return geometry() == m_placedClient;
-}
-
-// The window manager's frame is known some time after the window maps, and
-// may change later: the client area moves once for each new frame, so that the
-// outer bounds are the ones asked for. A window that the user or the window
-// manager has moved or resized since it got its first frame stays where it is.
-void TForm1::placeAgainForFrame() {
-    if (!isVisible() || frameMargins() == m_placedMargins)
-        return;
-    // Before the first frame no one can have moved the window by its title
-    // bar: where the platform put it on showing does not count.
-    if (m_placedMargins.isNull() || standsWherePlaced())
-        placeClient();
-    else
-        m_placedMargins = frameMargins();
+    m_placement->setOuterBounds(bounds);
 }
 
 namespace {
@@ -216,13 +165,14 @@ WindowSettings TForm1::settings() const {
 void TForm1::applySettings(const WindowSettings& settings) {
     // Stored bounds may come from another set of screens, or from a hand-edited
     // file: the window opens where the user can reach and use it.
-    const QSize frame(m_placedMargins.left() + m_placedMargins.right(),
-                      m_placedMargins.top() + m_placedMargins.bottom());
+    const QMargins placedFrame = m_placement->placedFrame();
+    const QSize frame(placedFrame.left() + placedFrame.right(),
+                      placedFrame.top() + placedFrame.bottom());
     const QSize smallest = minimumSizeHint().expandedTo(minimumSize()) + frame;
     QRect bounds = reachableBounds(settings.bounds, screenAreas(), smallest);
     // Where the compositor places the window, the position read is kept as
     // it was for the next start.
-    if (positionsUnknown())
+    if (!desktopPlatform().tellsWindowPositions())
         bounds.moveTopLeft(settings.bounds.topLeft());
     setOuterBounds(bounds);
     setPanel1Height(settings.panel1Height);
@@ -366,13 +316,13 @@ void TForm1::showEvent(QShowEvent* event) {
     }
     // Offscreen, the frame is known once the window shows; on a desktop the
     // window manager's frame may come later (see event()).
-    QTimer::singleShot(0, this, [this] { placeAgainForFrame(); });
+    QTimer::singleShot(0, m_placement, &FramePlacement::placeAgainForFrame);
 }
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        placeAgainForFrame();
+        m_placement->placeAgainForFrame();
     return handled;
 }
 
@@ -399,29 +349,31 @@ void TForm1::FormKeyPress(QChar key) {
 // ---- Pages -------------------------------------------------------------------
 
 void TForm1::Timer1Timer() {
-    if (!isVisible() || !m_pagesShown)
+    if (!isVisible())
         return;
-    Timer1->stop();
-    // The code box may hold what the user is typing: only a complete code goes
-    // on, so no half-typed color reaches the history or the preview.
-    const QString code = completeCode(m_syncTickPages.wheelColor(*EmbeddedWB1));
-    if (!code.isEmpty()) {
-        m_history->AddToHistoryByText(code);
-        m_syncTickPages.putPickColor(*EmbeddedWB2, code);
-    }
-    // A click on the preview colors its role a moment later: the strip reads
-    // the roles on the terms of the sync tick. While hidden it waits.
-    if (m_contrastStrip->isVisibleTo(this))
-        m_contrastStrip->showScheme(m_syncTickPages.previewColors(*EmbeddedWB2).codes);
-    if (m_scales)
-        m_scales->followColors(code);
-    Timer1->start();
+    // Before the pages show, the timer runs on: its next tick tries again.
+    m_pages.run([this] {
+        Timer1->stop();
+        // The code box may hold what the user is typing: only a complete code
+        // goes on, so no half-typed color reaches the history or the preview.
+        const QString code = completeCode(m_syncTickPages.wheelColor(*EmbeddedWB1));
+        if (!code.isEmpty()) {
+            m_history->AddToHistoryByText(code);
+            m_syncTickPages.putPickColor(*EmbeddedWB2, code);
+        }
+        // A click on the preview colors its role a moment later: the strip
+        // reads the roles on the terms of the sync tick. While hidden it waits.
+        if (m_contrastStrip->isVisibleTo(this))
+            m_contrastStrip->showScheme(m_syncTickPages.previewColors(*EmbeddedWB2).codes);
+        if (m_scales)
+            m_scales->followColors(code);
+        Timer1->start();
+    });
 }
 
 void TForm1::Timer2Timer() {
     Timer2->stop();
-    if (m_pagesShown)
-        EmbeddedWB1->refresh();
+    m_pages.run([this] { EmbeddedWB1->refresh(); });
 }
 
 void TForm1::Timer4Timer() {
@@ -465,10 +417,10 @@ void TForm1::N1Click() {
 
 void TForm1::ColorDialog2Click() {
     // The dialog opens on the wheel's color: not before the page shows it.
-    if (!m_pagesShown)
-        return;
-    ColorAsker& asker = m_seams.colorAsker ? *m_seams.colorAsker : *ColorDialog1;
-    huevane::ColorDialog2Click(asker, colorSources());
+    m_pages.run([this] {
+        ColorAsker& asker = m_seams.colorAsker ? *m_seams.colorAsker : *ColorDialog1;
+        huevane::ColorDialog2Click(asker, colorSources());
+    });
 }
 
 void TForm1::JvGammaPanel1ChangeColor(TColor foreground, TColor background) {
@@ -485,16 +437,16 @@ ColorSourceCallbacks TForm1::colorSources() {
 
 void TForm1::Save1Click() {
     // The page saved is the one the preview shows.
-    if (!m_pagesShown)
-        return;
-    ExportFileDialog& dialog = m_seams.exportDialog ? *m_seams.exportDialog : *SaveDialog1;
-    saveSchemeAsHtml(
-        dialog,
-        [this] {
-            takePreviewColors();
-            return m_previewScheme;
-        },
-        m_exportTexts);
+    m_pages.run([this] {
+        ExportFileDialog& dialog = m_seams.exportDialog ? *m_seams.exportDialog : *SaveDialog1;
+        saveSchemeAsHtml(
+            dialog,
+            [this] {
+                takePreviewColors();
+                return m_previewScheme;
+            },
+            m_exportTexts);
+    });
 }
 void TForm1::Savehtml1Click() {
     Save1->trigger();

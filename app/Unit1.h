@@ -8,13 +8,13 @@
 #include "language/LanguageFiles.h"
 #include "pages/Browser.h"
 #include "pages/HtmlExport.h"
+#include "pages/PageReadiness.h"
 #include "pages/PageWaits.h"
 #include "pages/PreviewScheme.h"
 #include "pages/SyncTickPages.h"
 #include "support/FileLocations.h"
 
 #include <QMainWindow>
-#include <QMargins>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -33,6 +33,7 @@ namespace huevane {
 class AppearingLabel;
 class ContrastStrip;
 class ColorAsker;
+class FramePlacement;
 struct ColorSourceCallbacks;
 class GammaPanel;
 class GammaPanelCommand;
@@ -110,7 +111,7 @@ public:
 
     // Whether both pages are made and written; until then the commands leave
     // the pages alone.
-    bool pagesShown() const { return m_pagesShown; }
+    bool pagesShown() const { return m_pages.shown(); }
 
     // Handlers.
     // The start-up steps that need no page; the pages follow (startPages).
@@ -199,14 +200,6 @@ private:
     void takePreviewColors();
     void putPreviewColors();
     std::vector<Step> shutDownSteps();
-
-    // Puts the client area where the outer bounds asked for come out with the
-    // frame as it is now; again whenever the frame changes while the window
-    // still stands where it was put.
-    void placeClient();
-    void placeAgainForFrame();
-    QMargins frameMargins() const;
-    bool standsWherePlaced() const;
 
     void readSettingsFile();
     void writeSettingsFile();
@@ -318,12 +311,10 @@ private:
     std::unique_ptr<SupportBanner> m_banner;
     std::array<int, 3> m_requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths
     bool m_shownOnce = false;
-    QRect m_wantedBounds;     // outer bounds asked for, frame included
-    QRect m_placedClient;     // where the client area was put for them
-    QMargins m_placedMargins; // the frame they were put with
+    FramePlacement* m_placement = nullptr; // the outer bounds against the window manager's frame
     bool m_sessionStored = false;
     bool m_pagesStarted = false;
-    bool m_pagesShown = false;
+    PageReadiness m_pages;         // whether the pages are shown: page commands go through it
     QStringList m_startUpFailures; // reported once the pages have started
     OneAtATime m_closing;
 };

@@ -5,6 +5,7 @@
 #include "collections/CopyAsMenu.h"
 #include "collections/History.h"
 #include "collections/PaletteCommands.h"
+#include "exchange/ImportMessage.h"
 #include "pages/PageBridge.h"
 #include "support/ErrorReport.h"
 
@@ -92,20 +93,20 @@ void TForm1::createExchangeCommands() {
             }));
     // The schemes of the pages are exported once the pages show them.
     connect(preview, &QAction::triggered, this, guarded([this, preview] {
-                if (!m_pagesShown)
-                    return;
-                exportToFile(preview, ExportShape::Scheme, [this] {
-                    takePreviewColors();
-                    return PaletteDocument{
-                        {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
+                m_pages.run([this, preview] {
+                    exportToFile(preview, ExportShape::Scheme, [this] {
+                        takePreviewColors();
+                        return PaletteDocument{
+                            {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
+                    });
                 });
             }));
     connect(wheel, &QAction::triggered, this, guarded([this, wheel] {
-                if (!m_pagesShown)
-                    return;
-                exportToFile(wheel, ExportShape::Scheme, [this] {
-                    return PaletteDocument{{paletteFromCodes(getWheelScheme(*EmbeddedWB1),
-                                                             QStringLiteral("Color wheel"))}};
+                m_pages.run([this, wheel] {
+                    exportToFile(wheel, ExportShape::Scheme, [this] {
+                        return PaletteDocument{{paletteFromCodes(getWheelScheme(*EmbeddedWB1),
+                                                                 QStringLiteral("Color wheel"))}};
+                    });
                 });
             }));
     connect(import, &QAction::triggered, this, guarded([this] { ImportPalettes1Click(); }));
@@ -125,7 +126,7 @@ void TForm1::ImportPalettes1Click() {
     if (!imported)
         return;
     m_palette->appendRows(gridRowsFromDocument(imported->document));
-    m_seams.inform(importSummary(caption(QStringLiteral("ImportDone1")), *imported));
+    m_seams.inform(importMessage(*imported, [this](const QString& name) { return caption(name); }));
 }
 
 } // namespace huevane

@@ -54,10 +54,12 @@ void TForm1::createGridCommands() {
     for (const auto& [name, command] : items)
         connect(PopupMenu1->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
                 guarded([this, command] {
+                    const auto run = [this, command] { (m_palette.get()->*command)(); };
                     // A cell takes the wheel's color only from a page that shows it.
-                    if (command == &PaletteCommands::Changethiscolor1Click && !m_pagesShown)
-                        return;
-                    (m_palette.get()->*command)();
+                    if (command == &PaletteCommands::Changethiscolor1Click)
+                        m_pages.run(run);
+                    else
+                        run();
                 }));
     connect(Getpalette1, &QAction::triggered, this,
             guarded([this] { m_palette->Getpalette1Click(); }));

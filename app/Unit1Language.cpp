@@ -73,11 +73,11 @@ void TForm1::language1Click(QAction* item) {
     m_currentLangFile = *fileName;
     applyLanguage(languageFilePath(m_languageFolders, *fileName), LanguageRead::Switch);
     // A page not yet shown is written with the new texts when it is.
-    if (!m_pagesShown)
-        return;
-    // The tick of Timer4 puts the user's colors into the page once more.
-    rewritePreviewKeepingColors(*EmbeddedWB2, m_previewLines, m_previewScheme);
-    Timer4->start();
+    m_pages.run([this] {
+        // The tick of Timer4 puts the user's colors into the page once more.
+        rewritePreviewKeepingColors(*EmbeddedWB2, m_previewLines, m_previewScheme);
+        Timer4->start();
+    });
 }
 
 } // namespace huevane

@@ -64,7 +64,7 @@ void TForm1::startPages() {
             runStartUpStep(step);
         m_wheelArea->uncover();
         m_previewArea->uncover();
-        m_pagesShown = true;
+        m_pages.setShown();
     }
     const QStringList failures = std::exchange(m_startUpFailures, {});
     for (const QString& failure : failures)
@@ -72,22 +72,21 @@ void TForm1::startPages() {
 }
 
 QString TForm1::wheelColor() {
-    return m_pagesShown ? GetWheelColor(*EmbeddedWB1) : QString();
+    QString code;
+    m_pages.run([&] { code = GetWheelColor(*EmbeddedWB1); });
+    return code;
 }
 
 void TForm1::setWheelColor(const QString& code) {
-    if (m_pagesShown)
-        SetWheelColor(*EmbeddedWB1, code);
+    m_pages.run([&] { SetWheelColor(*EmbeddedWB1, code); });
 }
 
 void TForm1::takePreviewColors() {
-    if (m_pagesShown)
-        GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme);
+    m_pages.run([this] { GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme); });
 }
 
 void TForm1::putPreviewColors() {
-    if (m_pagesShown)
-        SetColorsToWeb2(*EmbeddedWB2, m_previewScheme);
+    m_pages.run([this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); });
 }
 
 } // namespace huevane

@@ -1,7 +1,7 @@
 // One magnifier tick at the largest square next to the bare screen grab of the
 // same square, in the same run; the tick should cost at most 1.5 grabs.
 #include "bench/OnXvfb.h"
-#include "eyedropper/CaptureScreenRect.h"
+#include "desktop/DesktopPlatform.h"
 #include "eyedropper/MagnifierGeometry.h"
 #include "eyedropper/PipetkaForm.h"
 #include "eyedropper/PipetkaFrame.h"
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return 1;
-    const ScreenAccess access = desktopScreenAccess();
+    const ScreenAccess access = desktopPlatform().screenAccess();
     const QRect square =
         magnifierSquare(access.pointerPosition(), QSize(side, side), access.screenRect());
 

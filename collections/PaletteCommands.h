@@ -1,11 +1,12 @@
 #pragma once
 
-#include "pages/PreviewScheme.h"
+#include "scheme/PreviewRoles.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 
+class QColor;
 class QMenu;
 
 namespace huevane {

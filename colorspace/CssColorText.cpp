@@ -39,8 +39,11 @@ std::optional<RgbAlpha> fromHex(QStringView digits) {
                     values[3] / 255.0};
 }
 
-// One argument of a color function: a number, or a percentage of `whole`.
+// One argument of a color function: a number, or a percentage of `whole`;
+// "none", a missing component, counts as 0.
 std::optional<double> argumentValue(QStringView text, double whole) {
+    if (text.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        return 0.0;
     bool ok = false;
     if (text.endsWith(u'%')) {
         const double percent = text.chopped(1).toDouble(&ok);

@@ -36,7 +36,10 @@ Hsl hslOf(Rgb8 rgb) {
 }
 
 Rgb8 rgbFromCmyk(double cyan, double magenta, double yellow, double black) {
-    const auto channel = [black](double ink) { return 1.0 - std::min(1.0, ink + black); };
+    // Each ink covers what black leaves: 1 - min(1, ink * (1 - black) + black).
+    const auto channel = [black](double ink) {
+        return 1.0 - std::min(1.0, ink * (1.0 - black) + black);
+    };
     return rgb8FromUnit(channel(cyan), channel(magenta), channel(yellow));
 }
 

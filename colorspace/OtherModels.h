@@ -12,7 +12,8 @@ struct Hsl {
 };
 Hsl hslOf(Rgb8 rgb);
 
-// The naive CMYK conversion: each channel is 1 - min(1, ink + black); inks 0..1.
+// The naive CMYK conversion of CSS Color 5: each channel is
+// 1 - min(1, ink * (1 - black) + black); inks 0..1.
 Rgb8 rgbFromCmyk(double cyan, double magenta, double yellow, double black);
 
 // A gray level 0..1 as equal channels.

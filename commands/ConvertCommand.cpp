@@ -2,8 +2,9 @@
 
 #include "language/LanguageFiles.h"
 
+#include "exchange/DesignTokens.h"
+#include "exchange/ImportMessage.h"
 #include "exchange/PaletteFiles.h"
-#include "exchange/PaletteTransfer.h"
 #include "support/Error.h"
 #include "support/TextFile.h"
 
@@ -15,9 +16,14 @@ namespace {
 
 constexpr auto help =
     "Converts the palette file IN into the palette file OUT. The extension of each\n"
-    "names its format: .gpl, .ase and .tokens.json (or .json) are read; these and\n"
-    ".css and .scss are written. What the import found is told on standard error;\n"
-    "OUT is written whole or not at all.\n"
+    "names its format (see below); a .css file is read when it holds a Tailwind\n"
+    "@theme block, and written as CSS custom properties unless it is named\n"
+    ".tailwind.css. What the import found is told on standard error; OUT is\n"
+    "written whole or not at all.\n"
+    "\n"
+    "Options:\n"
+    "  --tokens-hex   writes a .tokens.json or .json OUT with hex strings as color\n"
+    "                 values, for tools that read no other form\n"
     "\n"
     "Exit status: 0 done, 1 IN was refused or OUT could not be written, 2 a usage error.\n";
 
@@ -25,25 +31,29 @@ constexpr auto help =
 QString writtenExtensions() {
     QStringList extensions;
     for (const PaletteFormat* format : paletteFormats())
-        extensions << u'.' + extensionsOf(*format).constFirst();
+        if (!extensions.contains(u'.' + extensionsOf(*format).constFirst()))
+            extensions << u'.' + extensionsOf(*format).constFirst();
     return extensions.join(QStringLiteral(", "));
 }
 
 int runConvert(const QStringList& arguments, CommandStreams& streams) {
     QCommandLineParser parser;
+    const QCommandLineOption tokensHex(QStringLiteral("tokens-hex"));
+    parser.addOption(tokensHex);
     if (!parseArguments(parser, convertCommand, arguments, 2, streams))
         return exitUsage;
     return convertPaletteFile(parser.positionalArguments()[0], parser.positionalArguments()[1],
-                              streams);
+                              streams, parser.isSet(tokensHex));
 }
 
 } // namespace
 
 constinit const Subcommand convertCommand{
-    "convert", "IN OUT", "converts a palette file into another format, by their extensions", help,
-    runConvert};
+    "convert", "[--tokens-hex] IN OUT",
+    "converts a palette file into another format, by their extensions", help, runConvert};
 
-int convertPaletteFile(const QString& in, const QString& out, CommandStreams& streams) {
+int convertPaletteFile(const QString& in, const QString& out, CommandStreams& streams,
+                       bool tokensHex) {
     const PaletteFormat* format = formatOfFileName(out);
     if (!format) {
         tellLine(streams, QStringLiteral("huevane convert: \"%1\" names no palette format; "
@@ -51,10 +61,18 @@ int convertPaletteFile(const QString& in, const QString& out, CommandStreams& st
                               .arg(QDir::toNativeSeparators(out), writtenExtensions()));
         return exitUsage;
     }
+    if (tokensHex) {
+        if (format != &designTokensFormat) {
+            tellLine(streams, QStringLiteral("huevane convert: --tokens-hex needs a design "
+                                             "tokens OUT (.tokens.json or .json)"));
+            return exitUsage;
+        }
+        format = &designTokensHexFormat;
+    }
     try {
         const ImportedPalettes imported = readPaletteFile(in);
         writeFileOrThrow(out, exportBytes(*format, imported.document, ExportShape::Palettes));
-        tellLine(streams, importSummary(builtInCaption("ImportDone1"), imported));
+        tellLine(streams, importMessage(imported));
     } catch (const Error& error) {
         tellLine(streams, error.message());
         return exitRefused;

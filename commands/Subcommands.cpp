@@ -1,6 +1,7 @@
 #include "commands/Subcommands.h"
 
 #include "commands/ConvertCommand.h"
+#include "commands/GenerateCommand.h"
 #include "commands/ScaleCommand.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@ namespace {
 constexpr const Subcommand* commandTable[] = {
     &convertCommand,
     &scaleCommand,
+    &generateCommand,
 };
 
 QString usageOf(const Subcommand& command) {

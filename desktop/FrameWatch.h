@@ -1,11 +1,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QMargins>
 #include <QObject>
-#include <optional>
-
-class QWindow;
 
 namespace huevane {
 
@@ -21,12 +17,6 @@ public:
     ~FrameWatch() override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
-    // The frame the window manager gives a shown window, as it reports it now
-    // (_NET_FRAME_EXTENTS on X11); nothing where the platform does not tell.
-    // Qt's own frame geometry can lag behind a change of the frame, as when
-    // a maximized window loses its borders.
-    static std::optional<QMargins> frameExtents(const QWindow* window);
 
 signals:
     void frameMayHaveChanged();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eyedropper/DesktopColorPicker.h"
+#include "desktop/DesktopColorPicker.h"
 
 #include <QString>
 #include <QTimer>

@@ -1,12 +1,16 @@
 #include "exchange/DesignTokens.h"
 
 #include "colorspace/Cielab.h"
+#include "colorspace/CssColorText.h"
 #include "colorspace/OtherModels.h"
 #include "exchange/JsonTree.h"
 #include "support/Error.h"
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace huevane {
 
@@ -68,6 +72,8 @@ struct FoundToken {
     qsizetype line = 1;
     int palette = -1; // index into the palettes being built
     QString name;     // path within its palette
+    qsizetype file = 0;
+    bool legacy = false; // the older form: "value" and "type" without "$"
 };
 
 struct Walk {
@@ -75,10 +81,34 @@ struct Walk {
     QList<FoundToken> tokens;
     QHash<QString, qsizetype> byPath;
     int topLevelPalette = -1;
+    qsizetype file = 0;
+    bool legacy = false;
 };
 
-QString typeOf(const JsonValue& object, const QString& inherited) {
+// Whether any object of the tree has a member of that name.
+bool holdsMember(const JsonValue& value, QStringView name) {
+    if (value.member(name))
+        return true;
+    for (const auto& [key, member] : value.members)
+        if (member.kind == JsonValue::Kind::Object && holdsMember(member, name))
+            return true;
+    return false;
+}
+
+// A file with "value" members and no "$value" is in the older form.
+bool isOlderForm(const JsonValue& root) {
+    return !holdsMember(root, u"$value") && holdsMember(root, u"value");
+}
+
+const JsonValue* tokenValue(const Walk& walk, const JsonValue& object) {
+    const JsonValue* value = object.member(u"$value");
+    return value || !walk.legacy ? value : object.member(u"value");
+}
+
+QString typeOf(const Walk& walk, const JsonValue& object, const QString& inherited) {
     const JsonValue* type = object.member(u"$type");
+    if (!type && walk.legacy)
+        type = object.member(u"type");
     if (!type)
         return inherited;
     if (type->kind != JsonValue::Kind::String)
@@ -88,9 +118,12 @@ QString typeOf(const JsonValue& object, const QString& inherited) {
 
 void walkGroup(Walk& walk, const JsonValue& group, const QString& path, const QString& inherited,
                int palette, const QString& nameInPalette) {
-    const QString groupType = typeOf(group, inherited);
+    const QString groupType = typeOf(walk, group, inherited);
     for (const auto& [key, value] : group.members) {
         if (key.startsWith(u'$'))
+            continue;
+        // The older form keeps notes such as "comment" or "type" beside groups.
+        if (walk.legacy && value.kind != JsonValue::Kind::Object)
             continue;
         if (key.contains(u'.') || key.contains(u'{') || key.contains(u'}'))
             fail(value.line,
@@ -100,12 +133,13 @@ void walkGroup(Walk& walk, const JsonValue& group, const QString& path, const QS
                  QStringLiteral("\"%1\" is neither a group nor a token").arg(key.left(40)));
         const QString childPath = path.isEmpty() ? key : path + u'.' + key;
         const QString childName = nameInPalette.isEmpty() ? key : nameInPalette + u'.' + key;
+        const JsonValue* childValue = tokenValue(walk, value);
         int childPalette = palette;
-        if (palette < 0 && !value.member(u"$value")) {
+        if (palette < 0 && !childValue) {
             walk.palettes.append({key, {}});
             childPalette = static_cast<int>(walk.palettes.size() - 1);
         }
-        if (value.member(u"$value")) {
+        if (childValue) {
             if (childPalette < 0) {
                 if (walk.topLevelPalette < 0) {
                     walk.palettes.append(NamedPalette());
@@ -114,8 +148,8 @@ void walkGroup(Walk& walk, const JsonValue& group, const QString& path, const QS
                 childPalette = walk.topLevelPalette;
             }
             walk.byPath.insert(childPath, walk.tokens.size());
-            walk.tokens.append({childPath, typeOf(value, groupType), value.member(u"$value"),
-                                value.line, childPalette, childName});
+            walk.tokens.append({childPath, typeOf(walk, value, groupType), childValue, value.line,
+                                childPalette, childName, walk.file, walk.legacy});
         } else {
             walkGroup(walk, value, childPath, groupType, childPalette,
                       palette < 0 ? QString() : childName);
@@ -128,21 +162,38 @@ bool isReference(const JsonValue& value) {
            value.string.endsWith(u'}');
 }
 
-// The token a token's value finally refers to (itself when it is no reference).
-const FoundToken& resolved(const Walk& walk, const FoundToken& token) {
+// Why a token's references end nowhere, and in which file and line.
+struct Unresolved {
+    qsizetype file = 0;
+    qsizetype line = 1;
+    QString reason;
+};
+
+// The token a token's value finally refers to (itself when it is no
+// reference); nothing when a reference names no token or they go round.
+const FoundToken* resolved(const Walk& walk, const FoundToken& token, Unresolved& why) {
     const FoundToken* current = &token;
     for (int hop = 0; isReference(*current->value); ++hop) {
-        if (hop >= maxReferenceHops)
-            fail(token.line, QStringLiteral("the references of \"%1\" go round in a loop")
-                                 .arg(token.path.left(80)));
+        if (hop >= maxReferenceHops) {
+            why = {token.file, token.line,
+                   QStringLiteral("the references of \"%1\" go round in a loop")
+                       .arg(token.path.left(80))};
+            return nullptr;
+        }
         const QString target = current->value->string.mid(1, current->value->string.size() - 2);
-        const auto found = walk.byPath.constFind(target);
-        if (found == walk.byPath.constEnd())
-            fail(current->value->line,
-                 QStringLiteral("the reference {%1} names no token").arg(target.left(80)));
+        auto found = walk.byPath.constFind(target);
+        // The older form names a token's value in its references: {color.red.value}.
+        if (found == walk.byPath.constEnd() && current->legacy &&
+            target.endsWith(QLatin1String(".value")))
+            found = walk.byPath.constFind(target.chopped(6));
+        if (found == walk.byPath.constEnd()) {
+            why = {current->file, current->value->line,
+                   QStringLiteral("the reference {%1} names no token").arg(target.left(80))};
+            return nullptr;
+        }
         current = &walk.tokens[*found];
     }
-    return *current;
+    return current;
 }
 
 double componentOf(const JsonValue& item) {
@@ -154,64 +205,168 @@ double componentOf(const JsonValue& item) {
     return item.number;
 }
 
-// The color of a color value; `converted` is set when it was in another space.
-Rgb8 colorOfValue(const JsonValue& value, const QString& path, bool& converted) {
-    converted = false;
+// A color of a token: sRGB, its alpha, whether it was in another space.
+struct TokenColor {
+    Rgb8 rgb;
+    double alpha = 1;
+    bool converted = false;
+};
+
+// The color of a color value: a CSS color text ("#rrggbb", "#rrggbbaa",
+// rgb(), hsl()...) or an object of the current form.
+TokenColor colorOfValue(const JsonValue& value, const QString& path) {
     if (value.kind == JsonValue::Kind::String) {
-        // "#rrggbb", or "#rrggbbaa" whose alpha is dropped.
-        const QString& text = value.string;
-        const std::optional<Rgb8> color =
-            text.startsWith(u'#') ? rgbFromHex(text.left(7)) : std::nullopt;
-        const bool valid =
-            color && (text.size() == 7 ||
-                      (text.size() == 9 && rgbFromHex(text.mid(7) + QStringLiteral("0000"))));
-        if (!valid)
+        const std::optional<RgbAlpha> color = rgbaFromCssText(value.string);
+        if (!color)
             fail(value.line,
                  QStringLiteral("the color of \"%1\" is no #rrggbb code").arg(path.left(80)));
-        return *color;
+        return {color->rgb, color->alpha, color->converted};
     }
     if (value.kind != JsonValue::Kind::Object)
         fail(value.line, QStringLiteral("the color of \"%1\" is neither a code nor an object")
                              .arg(path.left(80)));
+    double alpha = 1;
+    if (const JsonValue* given = value.member(u"alpha")) {
+        if (given->kind != JsonValue::Kind::Number)
+            fail(given->line,
+                 QStringLiteral("the alpha of \"%1\" is not a number").arg(path.left(80)));
+        alpha = std::clamp(given->number, 0.0, 1.0);
+    }
+    // The older form's {"r", "g", "b"} of 0..255 with an optional "a", as
+    // Style Dictionary reads it.
+    const JsonValue* red = value.member(u"r");
+    const JsonValue* green = value.member(u"g");
+    const JsonValue* blue = value.member(u"b");
+    if (red && green && blue && !value.member(u"colorSpace")) {
+        const JsonValue* a = value.member(u"a");
+        if (a && a->kind == JsonValue::Kind::Number)
+            alpha = std::clamp(a->number, 0.0, 1.0);
+        return {rgb8FromUnit(componentOf(*red) / 255.0, componentOf(*green) / 255.0,
+                             componentOf(*blue) / 255.0),
+                alpha, false};
+    }
     const JsonValue* space = value.member(u"colorSpace");
     const JsonValue* components = value.member(u"components");
     if (space && space->kind == JsonValue::Kind::String && space->string == QLatin1String("srgb") &&
         components && components->kind == JsonValue::Kind::Array) {
         if (components->items.size() != 3)
             fail(components->line, QStringLiteral("an srgb color needs three components"));
-        return rgb8FromUnit(componentOf(components->items[0]), componentOf(components->items[1]),
-                            componentOf(components->items[2]));
+        return {rgb8FromUnit(componentOf(components->items[0]), componentOf(components->items[1]),
+                             componentOf(components->items[2])),
+                alpha, false};
     }
     const JsonValue* hex = value.member(u"hex");
     if (hex && hex->kind == JsonValue::Kind::String && hex->string.startsWith(u'#')) {
-        if (const std::optional<Rgb8> rgb = rgbFromHex(hex->string)) {
-            converted = true;
-            return *rgb;
-        }
+        if (const std::optional<Rgb8> rgb = rgbFromHex(hex->string))
+            return {*rgb, alpha, true};
     }
     fail(value.line, QStringLiteral("the color of \"%1\" is in an unknown color space without a "
                                     "\"hex\" code")
                          .arg(path.left(80)));
 }
 
-QByteArray designTokensFile(const PaletteDocument& document, ExportShape shape) {
-    return designTokensBytes(exportedDocument(document, shape));
+// Whether a value of an untyped token of the older form reads as a color.
+bool readsAsColor(const JsonValue& value) {
+    return value.kind == JsonValue::Kind::String && rgbaFromCssText(value.string).has_value();
 }
 
-} // namespace
+// Reads the files as one: their groups are palettes in order, and a reference
+// may name a token of any of them. `file` follows the file being read, for a
+// fault's message.
+ImportedPalettes readTokenFiles(const QList<QByteArray>& files, qsizetype& file) {
+    QList<JsonValue> roots;
+    Walk walk;
+    for (file = 0; file < files.size(); ++file) {
+        const QByteArray& bytes = files[file];
+        if (bytes.size() > maxImportBytes)
+            throw Error(QStringLiteral("%1: the file is larger than %2 MiB")
+                            .arg(what)
+                            .arg(maxImportBytes / (1024 * 1024)));
+        if (bytes.trimmed().isEmpty())
+            fail(1, QStringLiteral("the file is empty"));
+        roots.append(parseJson(bytes, what));
+        if (roots.last().kind != JsonValue::Kind::Object)
+            fail(roots.last().line, QStringLiteral("the file is not a JSON object of groups"));
+    }
+    for (file = 0; file < roots.size(); ++file) {
+        walk.file = file;
+        walk.legacy = isOlderForm(roots[file]);
+        walk.topLevelPalette = -1;
+        walkGroup(walk, roots[file], QString(), QString(), -1, QString());
+    }
 
-constinit const PaletteFormat designTokensFormat{"Design tokens", "tokens.json json",
-                                                 readDesignTokens, designTokensFile};
+    ImportedPalettes result;
+    qsizetype colors = 0;
+    std::optional<Unresolved> firstUnresolved;
+    for (const FoundToken& token : walk.tokens) {
+        file = token.file;
+        // A token of another type is passed over without following its
+        // references: they may point into files that were not given.
+        if (!token.type.isEmpty() && token.type != QLatin1String("color")) {
+            ++result.otherTypesSkipped;
+            continue;
+        }
+        Unresolved why;
+        const FoundToken* target = resolved(walk, token, why);
+        if (!target) {
+            ++result.unresolvedSkipped;
+            if (!firstUnresolved)
+                firstUnresolved = why;
+            continue;
+        }
+        const QString type = token.type.isEmpty() ? target->type : token.type;
+        const bool color = type == QLatin1String("color") ||
+                           (type.isEmpty() && token.legacy && readsAsColor(*target->value));
+        if (!color) {
+            ++result.otherTypesSkipped;
+            continue;
+        }
+        const TokenColor read = colorOfValue(*target->value, token.path);
+        walk.palettes[token.palette].colors.append({token.name, read.rgb});
+        result.convertedCount += read.converted ? 1 : 0;
+        if (read.alpha < 1)
+            result.alphaDropped << token.path + u' ' + QString::number(read.alpha, 'g', 3);
+        checkColorCount(++colors, QStringLiteral("%1, line %2").arg(what).arg(token.line));
+    }
+    // A file whose colors all name tokens that are not there is refused with
+    // the first such reference.
+    if (colors == 0 && firstUnresolved) {
+        file = firstUnresolved->file;
+        fail(firstUnresolved->line, firstUnresolved->reason);
+    }
+    for (NamedPalette& palette : walk.palettes)
+        if (!palette.colors.isEmpty())
+            result.document.palettes.append(std::move(palette));
+    return result;
+}
 
-QByteArray designTokensBytes(const PaletteDocument& document) {
+// A channel 0..1 with four decimals, the fewest that give every byte back.
+QString componentText(std::uint8_t channel) {
+    return QString::number(std::round(channel / 255.0 * 1e4) / 1e4, 'g', 6);
+}
+
+// A color value of the current form: sRGB components, alpha and the hex code.
+QString objectValue(Rgb8 rgb) {
+    return QStringLiteral("{\"colorSpace\": \"srgb\", \"components\": [%1, %2, %3], "
+                          "\"alpha\": 1, \"hex\": \"%4\"}")
+        .arg(componentText(rgb.red), componentText(rgb.green), componentText(rgb.blue),
+             cssHex(rgb));
+}
+
+QString hexValue(Rgb8 rgb) {
+    return u'"' + cssHex(rgb) + u'"';
+}
+
+QByteArray tokensText(const PaletteDocument& document, QString (*valueOf)(Rgb8)) {
     TokenNames groups(QStringLiteral("palette"));
     QStringList groupTexts;
     for (const NamedPalette& palette : document.palettes) {
         TokenNames tokens(QStringLiteral("color"));
         QStringList tokenTexts;
         for (const NamedColor& color : palette.colors)
-            tokenTexts << QStringLiteral("    %1: {\"$type\": \"color\", \"$value\": \"%2\"}")
-                              .arg(jsonString(tokens.make(color.name)), cssHex(color.rgb));
+            tokenTexts << QStringLiteral("    ") + jsonString(tokens.make(color.name)) +
+                              QStringLiteral(": {\"$type\": \"color\", \"$value\": ") +
+                              valueOf(color.rgb) + u'}';
         const QString body =
             tokenTexts.isEmpty() ? QString() : tokenTexts.join(QStringLiteral(",\n")) + u'\n';
         groupTexts
@@ -224,37 +379,37 @@ QByteArray designTokensBytes(const PaletteDocument& document) {
         .toUtf8();
 }
 
+QByteArray designTokensFile(const PaletteDocument& document, ExportShape shape) {
+    return designTokensBytes(exportedDocument(document, shape));
+}
+
+QByteArray designTokensHexFile(const PaletteDocument& document, ExportShape shape) {
+    return designTokensHexBytes(exportedDocument(document, shape));
+}
+
+} // namespace
+
+constinit const PaletteFormat designTokensFormat{
+    "Design tokens", "tokens.json json", readDesignTokens, designTokensFile, readDesignTokenFiles};
+// Its files are read by the row above, which takes both forms.
+constinit const PaletteFormat designTokensHexFormat{"Design tokens, hex strings (older tools)",
+                                                    "tokens.json", nullptr, designTokensHexFile};
+
+QByteArray designTokensBytes(const PaletteDocument& document) {
+    return tokensText(document, objectValue);
+}
+
+QByteArray designTokensHexBytes(const PaletteDocument& document) {
+    return tokensText(document, hexValue);
+}
+
 ImportedPalettes readDesignTokens(const QByteArray& bytes) {
-    if (bytes.size() > maxImportBytes)
-        throw Error(QStringLiteral("%1: the file is larger than %2 MiB")
-                        .arg(what)
-                        .arg(maxImportBytes / (1024 * 1024)));
-    if (bytes.trimmed().isEmpty())
-        fail(1, QStringLiteral("the file is empty"));
-    const JsonValue root = parseJson(bytes, what);
-    if (root.kind != JsonValue::Kind::Object)
-        fail(root.line, QStringLiteral("the file is not a JSON object of groups"));
+    qsizetype file = 0;
+    return readTokenFiles({bytes}, file);
+}
 
-    Walk walk;
-    walkGroup(walk, root, QString(), QString(), -1, QString());
-
-    ImportedPalettes result;
-    qsizetype colors = 0;
-    for (const FoundToken& token : walk.tokens) {
-        const FoundToken& target = resolved(walk, token);
-        const QString type = token.type.isEmpty() ? target.type : token.type;
-        if (type != QLatin1String("color"))
-            continue;
-        bool converted = false;
-        const Rgb8 rgb = colorOfValue(*target.value, token.path, converted);
-        walk.palettes[token.palette].colors.append({token.name, rgb});
-        result.convertedCount += converted ? 1 : 0;
-        checkColorCount(++colors, QStringLiteral("%1, line %2").arg(what).arg(token.line));
-    }
-    for (NamedPalette& palette : walk.palettes)
-        if (!palette.colors.isEmpty())
-            result.document.palettes.append(std::move(palette));
-    return result;
+ImportedPalettes readDesignTokenFiles(const QList<QByteArray>& files, qsizetype& failedFile) {
+    return readTokenFiles(files, failedFile);
 }
 
 } // namespace huevane

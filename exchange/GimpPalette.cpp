@@ -52,40 +52,12 @@ NamedColor colorOfLine(QStringView text, qsizetype lineNumber) {
                                  .arg(QLatin1String(channelNames[i]), word.left(20).toString()));
         channels[i] = word.toInt();
     }
-    const qsizetype separatorStart = pos;
-    while (pos < text.size() && isBlank(text[pos]))
-        ++pos;
-    const bool tabbed = text.mid(separatorStart, pos - separatorStart).contains(u'\t');
-    QStringView name = text.mid(pos);
-    if (!tabbed) {
-        qsizetype end = 0;
-        while (end < name.size() && !isBlank(name[end]))
-            ++end;
-        if (isAllDigits(name.left(end)))
-            fail(lineNumber, QStringLiteral("a fourth number: a color line holds three numbers "
-                                            "0-255, then its name"));
-    }
+    // The rest of the line is the name, whatever it holds: "0 0 127 0" is a
+    // color named "0", as GIMP and Inkscape read it.
+    const QStringView name = text.mid(pos);
     return {name.trimmed().toString(),
             Rgb8{static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
                  static_cast<std::uint8_t>(channels[2])}};
-}
-
-// One GIMP palette of several: the colors of all in order, named after their palette.
-NamedPalette mergedPalette(const PaletteDocument& document) {
-    if (document.palettes.size() == 1)
-        return document.palettes.constFirst();
-    NamedPalette merged;
-    QStringList names;
-    for (const NamedPalette& palette : document.palettes) {
-        names << palette.name;
-        for (const NamedColor& color : palette.colors)
-            merged.colors.append({palette.name.isEmpty()
-                                      ? color.name
-                                      : palette.name + QLatin1String(": ") + color.name,
-                                  color.rgb});
-    }
-    merged.name = names.join(QLatin1String(", "));
-    return merged;
 }
 
 } // namespace
@@ -94,8 +66,7 @@ constinit const PaletteFormat gimpPaletteFormat{"GIMP palette", "gpl", readGimpP
                                                 gimpPaletteFile};
 
 QByteArray gimpPaletteFile(const PaletteDocument& document, ExportShape shape) {
-    return gimpPaletteBytes(shape == ExportShape::Scheme ? firstPalette(document)
-                                                         : mergedPalette(document));
+    return gimpPaletteBytes(onePalette(document, shape));
 }
 
 QByteArray gimpPaletteBytes(const NamedPalette& palette) {

@@ -21,9 +21,9 @@ QByteArray gimpPaletteFile(const PaletteDocument& document, ExportShape shape);
 
 // Reads a GIMP palette into a document of one palette. Lines end at LF, CR LF
 // or CR; the text is UTF-8, or Windows-1251 when it is not valid UTF-8. A color
-// line holds three numbers 0..255 separated by spaces or tabs, then optionally
-// its name, trimmed (after a TAB the name may be anything; after spaces a fourth
-// number is refused). Raises an Error "GIMP palette, line N: ..." on the first fault.
+// line holds three numbers 0..255 separated by spaces or tabs; the rest of the
+// line, trimmed, is its name, whatever it holds (numbers too, as in "0 0 127 0").
+// Raises an Error "GIMP palette, line N: ..." on the first fault.
 ImportedPalettes readGimpPalette(const QByteArray& bytes);
 
 } // namespace huevane

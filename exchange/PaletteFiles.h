@@ -24,9 +24,14 @@ QString nameFilterOf(const PaletteFormat& format);
 // first row. Nothing for any other name.
 const PaletteFormat* formatOfFileName(const QString& path);
 
-// Where an export goes: a file whose extension names a format is written in
-// that format; any other name takes the format of the filter chosen in the
-// dialog and that format's extension after it.
+// The same among the formats that are read: the format whose reader a file of
+// that name goes to (a ".css" file to the Tailwind theme's).
+const PaletteFormat* readFormatOfFileName(const QString& path);
+
+// Where an export goes: a file whose extension is one of the chosen filter's is
+// written in that format, one whose extension names another format in that
+// one; any other name takes the format of the filter chosen in the dialog and
+// that format's extension after it.
 struct ExportTarget {
     QString path;
     const PaletteFormat* format = nullptr;
@@ -40,8 +45,15 @@ QByteArray exportBytes(const PaletteFormat& format, const PaletteDocument& docum
 // Reads a palette file by the format its extension names; a file of a format
 // that is not read, or of no format, is refused and never handed to another
 // format's reader. A file larger than maxImportBytes is refused before it is
-// read. Raises an Error "Cannot import \"<path>\". <what is wrong>" on any fault.
+// read, and so is one that holds no color, with what was passed over.
+// Raises an Error "Cannot import \"<path>\". <what is wrong>" on any fault.
 ImportedPalettes readPaletteFile(const QString& path);
+
+// Reads several palette files as one import, in order: files of a format that
+// reads files together (design tokens, whose references may point into another
+// file) are read together, the others each on its own. The first fault refuses
+// the whole import, naming its file.
+ImportedPalettes readPaletteFiles(const QStringList& paths);
 
 // The palette grid rows of every palette of a document, in order (see
 // gridRowsFromPalette).

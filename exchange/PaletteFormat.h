@@ -15,16 +15,27 @@ enum class ExportShape { Palettes, Scheme };
 struct PaletteFormat {
     using Reader = ImportedPalettes (*)(const QByteArray& bytes);
     using Writer = QByteArray (*)(const PaletteDocument& document, ExportShape shape);
+    // Reads several files of the format as one, as where they refer to each
+    // other; on a fault sets failedFile to the index of the file it names.
+    using TogetherReader = ImportedPalettes (*)(const QList<QByteArray>& files,
+                                                qsizetype& failedFile);
 
     const char* name;       // as a file dialog's filter names it
     const char* extensions; // without dots, apart by spaces; the first is written
     Reader read;            // nullptr: files of this format are not read
     Writer write;
+    TogetherReader readTogether = nullptr; // nullptr: each file is read on its own
 };
 
 // The first palette of a document, or an empty one.
 inline NamedPalette firstPalette(const PaletteDocument& document) {
     return document.palettes.isEmpty() ? NamedPalette{} : document.palettes.constFirst();
+}
+
+// The one palette a format of one palette writes: the scheme, or the palettes
+// merged (see mergedPalette).
+inline NamedPalette onePalette(const PaletteDocument& document, ExportShape shape) {
+    return shape == ExportShape::Scheme ? firstPalette(document) : mergedPalette(document);
 }
 
 // The palettes an export of that shape writes: all of them, or the first alone.

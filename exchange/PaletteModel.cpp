@@ -69,6 +69,39 @@ QList<QStringList> gridRowsFromPalette(const NamedPalette& palette) {
     return rows;
 }
 
+NamedPalette mergedPalette(const PaletteDocument& document) {
+    if (document.palettes.size() == 1)
+        return document.palettes.constFirst();
+    NamedPalette merged;
+    QStringList names;
+    for (const NamedPalette& palette : document.palettes) {
+        names << palette.name;
+        for (const NamedColor& color : palette.colors)
+            merged.colors.append({palette.name.isEmpty()
+                                      ? color.name
+                                      : palette.name + QLatin1String(": ") + color.name,
+                                  color.rgb});
+    }
+    merged.name = names.join(QLatin1String(", "));
+    return merged;
+}
+
+void ImportedPalettes::append(const ImportedPalettes& other) {
+    document.palettes += other.document.palettes;
+    convertedCount += other.convertedCount;
+    otherTypesSkipped += other.otherTypesSkipped;
+    unresolvedSkipped += other.unresolvedSkipped;
+    unknownBlocksSkipped += other.unknownBlocksSkipped;
+    alphaDropped += other.alphaDropped;
+}
+
+qsizetype ImportedPalettes::colorCount() const {
+    qsizetype count = 0;
+    for (const NamedPalette& palette : document.palettes)
+        count += palette.colors.size();
+    return count;
+}
+
 void checkColorCount(qsizetype count, const QString& where) {
     if (count > maxImportColors)
         throw Error(QStringLiteral("%1: more than %2 colors").arg(where).arg(maxImportColors));

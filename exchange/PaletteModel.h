@@ -31,11 +31,19 @@ struct PaletteDocument {
     bool operator==(const PaletteDocument&) const = default;
 };
 
-// What a reader gives: the palettes, and how many colors it converted to sRGB
-// from another color model.
+// What a reader gives: the palettes, and what it converted or passed over on
+// the way, which the import message tells (ImportMessage.h).
 struct ImportedPalettes {
     PaletteDocument document;
-    int convertedCount = 0;
+    int convertedCount = 0;       // colors converted to sRGB from another model or space
+    int otherTypesSkipped = 0;    // design tokens of other types than color
+    int unresolvedSkipped = 0;    // references that name no token, or go round in a loop
+    int unknownBlocksSkipped = 0; // swatch exchange blocks of unknown types
+    QStringList alphaDropped;     // "<color> <alpha>" of each color imported without its alpha
+
+    // Adds the colors and counts of another file's import.
+    void append(const ImportedPalettes& other);
+    qsizetype colorCount() const;
 };
 
 // Outside input larger than these is refused before or while reading it.
@@ -62,6 +70,11 @@ NamedPalette paletteFromCodes(const QStringList& codes, const QString& name);
 // RRGGBB, the name in column 0, continuation rows named "<name> 2", "<name> 3"...
 // A last short row keeps empty cells; a palette without colors gives one row.
 QList<QStringList> gridRowsFromPalette(const NamedPalette& palette);
+
+// The palettes of a document as one, for formats that hold one: the colors of
+// all in order, each named "<palette>: <color>", the names joined by ", ".
+// A document of one palette gives it as it is.
+NamedPalette mergedPalette(const PaletteDocument& document);
 
 // Raises an Error "<format>: <what>" when the document has more colors than
 // maxImportColors; readers call it as they add colors.

@@ -16,32 +16,10 @@ std::optional<QString> exportPalettes(PaletteFileDialog& dialog, const QString& 
 }
 
 std::optional<ImportedPalettes> importPalettes(PaletteFileDialog& dialog, const QString& title) {
-    const std::optional<QString> path = dialog.chooseImportFile(title);
-    if (!path)
+    const std::optional<QStringList> paths = dialog.chooseImportFiles(title);
+    if (!paths || paths->isEmpty())
         return std::nullopt;
-    return readPaletteFile(*path);
-}
-
-QString importSummary(const QString& caption, const ImportedPalettes& imported) {
-    qsizetype colors = 0;
-    for (const NamedPalette& palette : imported.document.palettes)
-        colors += palette.colors.size();
-    const QString numbers[] = {QString::number(colors),
-                               QString::number(gridRowsFromDocument(imported.document).size()),
-                               QString::number(imported.convertedCount)};
-    // Each of %1, %2 and %3 stands for its own number wherever it is, whichever
-    // of them a caption leaves out; a number put in is not read again.
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        const int which = i + 1 < caption.size() ? caption[i + 1].digitValue() : -1;
-        if (caption[i] == u'%' && which >= 1 && which <= 3) {
-            text += numbers[which - 1];
-            ++i;
-        } else {
-            text += caption[i];
-        }
-    }
-    return text;
+    return readPaletteFiles(*paths);
 }
 
 } // namespace huevane

@@ -21,7 +21,9 @@ public:
     virtual ~PaletteFileDialog() = default;
     // Nothing when the user cancels.
     virtual std::optional<ChosenExportFile> chooseExportFile(const QString& title) = 0;
-    virtual std::optional<QString> chooseImportFile(const QString& title) = 0;
+    // One file or several: design token files chosen together resolve
+    // references across each other.
+    virtual std::optional<QStringList> chooseImportFiles(const QString& title) = 0;
 };
 
 // Asks the dialog for a file; on Cancel nothing else happens. Otherwise takes
@@ -33,7 +35,7 @@ std::optional<QString> exportPalettes(PaletteFileDialog& dialog, const QString& 
                                       const std::function<PaletteDocument()>& contents,
                                       ExportShape shape);
 
-// Asks the dialog for a file and reads it (see readPaletteFile); nothing on
+// Asks the dialog for files and reads them (see readPaletteFiles); nothing on
 // Cancel.
 std::optional<ImportedPalettes> importPalettes(PaletteFileDialog& dialog, const QString& title);
 

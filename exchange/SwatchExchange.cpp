@@ -233,7 +233,9 @@ ImportedPalettes readSwatchExchange(const QByteArray& bytes) {
         pos = dataStart + length;
 
         if (type == groupStartBlock) {
-            palettes.append({data.name(), {}});
+            // A group start of length 0 has no name; writers leave such blocks,
+            // and other readers take the colors after them.
+            palettes.append({length == 0 ? QString() : data.name(), {}});
             inGroup = true;
             ungroupedOpen = false;
         } else if (type == groupEndBlock) {
@@ -253,6 +255,8 @@ ImportedPalettes readSwatchExchange(const QByteArray& bytes) {
             checkColorCount(
                 ++colors,
                 QStringLiteral("Swatch exchange file, byte %1").arg(dataStart - blockHeaderSize));
+        } else {
+            ++result.unknownBlocksSkipped;
         }
     }
     return result;

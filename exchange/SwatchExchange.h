@@ -20,7 +20,8 @@ QByteArray swatchExchangeBytes(const PaletteDocument& document);
 
 // Reads a swatch exchange file. Each group becomes a palette; colors outside a
 // group go to a palette without a name. CMYK, LAB (D50) and Gray colors are
-// converted to sRGB and counted; blocks of other types are skipped. Raises an
+// converted to sRGB and counted; blocks of other types are skipped and counted.
+// A group start block of length 0 starts a group without a name. Raises an
 // Error "Swatch exchange file, byte N: ..." on the first fault.
 ImportedPalettes readSwatchExchange(const QByteArray& bytes);
 

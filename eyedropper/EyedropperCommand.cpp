@@ -1,24 +1,15 @@
 #include "eyedropper/EyedropperCommand.h"
 
-#include "eyedropper/DesktopColorPicker.h"
+#include "desktop/DesktopPlatform.h"
+#include "eyedropper/DesktopPick.h"
 #include "eyedropper/PipetkaForm.h"
 #include "eyedropper/PipetkaFrame.h"
 #include "support/Error.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <optional>
 
 namespace huevane {
-
-namespace {
-
-// No client may read the screen of a Wayland compositor.
-bool screenClosedToClients() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-} // namespace
 
 const QString noColorPickerMessage =
     QStringLiteral("The screen cannot be read, and no desktop color picker answered");
@@ -29,7 +20,8 @@ void N1Click(TOKBottomDlg& OKBottomDlg, QWidget& Form1, const EyedropperCallback
     std::optional<TColor> picked;
     bool unanswered = false;
     DesktopColorPicker* desktop = OKBottomDlg.desktopPicker();
-    if (desktop && (screenClosedToClients() || !OKBottomDlg.Frame21->screenReadable())) {
+    if (desktop &&
+        (!desktopPlatform().screenOpenToClients() || !OKBottomDlg.Frame21->screenReadable())) {
         const DesktopPick answer = pickOnDesktop(OKBottomDlg, *desktop);
         if (answer.outcome == DesktopPick::Picked)
             picked = answer.color;

@@ -1,7 +1,7 @@
 #include "eyedropper/PipetkaForm.h"
 
 #include "color/QtColors.h"
-#include "eyedropper/DesktopColorPicker.h"
+#include "desktop/DesktopColorPicker.h"
 #include "eyedropper/MagnifierGeometry.h"
 #include "eyedropper/PipetkaFrame.h"
 #include "eyedropper/Tag.h"

@@ -1,6 +1,7 @@
 #include "eyedropper/PipetkaFrame.h"
 
 #include "color/QtColors.h"
+#include "desktop/DesktopPlatform.h"
 #include "eyedropper/MagnifierGeometry.h"
 #include "eyedropper/PixelImage.h"
 #include "eyedropper/Tag.h"
@@ -49,7 +50,7 @@ void showReadout(QLabel& label, TColor color) {
 TFrame2::TFrame2(QWidget* parent)
     : QFrame(parent), TrackBar1(new QSlider(Qt::Horizontal, this)), Bevel1(new QFrame(this)),
       Image1(new PixelImage(this)), Panel1(new QFrame(this)), ColorText1(new QLabel(Panel1)),
-      Timer1(new QTimer(this)), m_screen(desktopScreenAccess()) {
+      Timer1(new QTimer(this)), m_screen(desktopPlatform().screenAccess()) {
     setObjectName(QStringLiteral("Frame21"));
     setFixedSize(magnifierFrameSize);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colorspace/ColorValues.h"
-#include "eyedropper/CaptureScreenRect.h"
+#include "desktop/ScreenAccess.h"
 
 #include <QFrame>
 
@@ -28,7 +28,7 @@ class TFrame2 : public QFrame {
 public:
     explicit TFrame2(QWidget* parent = nullptr);
 
-    // The screen the magnifier reads; the desktop's unless a test sets another.
+    // The screen the magnifier reads; the platform's unless a test sets another.
     void setScreenAccess(ScreenAccess screen) { m_screen = std::move(screen); }
 
     // Whether the screen gives out its pixels: the one under the pointer is read.

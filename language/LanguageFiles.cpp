@@ -38,7 +38,8 @@ const LanguageRow languageRowTable[] = {
      "Close without saving"},
     // Palette files and colors as CSS texts. The palette menu's import item
     // reads the File menu's key, as Savehtml1 does; ImportDone1 is the message
-    // an import ends with (%1 colors, %2 rows, %3 converted).
+    // an import ends with ("%1 imported into %2"), and the rest are its parts,
+    // each with its plural forms apart by "|".
     {"Export1", "Caption", "Export1", "Export1", 0, true, "Export"},
     {"ExportPalettes1", "Caption", "ExportPalettes1", "ExportPalettes1", 0, true, "Palettes..."},
     {"ExportPreview1", "Caption", "ExportPreview1", "ExportPreview1", 0, true, "Preview scheme..."},
@@ -51,8 +52,21 @@ const LanguageRow languageRowTable[] = {
      "Import palettes..."},
     {"CopyColorAs1", "Caption", "CopyColorAs1", "CopyColorAs1", 0, true, "Copy current color as"},
     {"CopyCellAs1", "Caption", "CopyCellAs1", "CopyCellAs1", 0, true, "Copy as"},
-    {"ImportDone1", "Caption", "ImportDone1", "ImportDone1", 0, true,
-     "%1 colors imported into %2 palette rows; %3 of them converted to sRGB"},
+    {"ImportDone1", "Caption", "ImportDone1", "ImportDone1", 0, true, "%1 imported into %2"},
+    {"ImportColors1", "Caption", "ImportColors1", "ImportColors1", 0, true, "%n color|%n colors"},
+    {"ImportRows1", "Caption", "ImportRows1", "ImportRows1", 0, true,
+     "%n palette row|%n palette rows"},
+    {"ImportConverted1", "Caption", "ImportConverted1", "ImportConverted1", 0, true,
+     "%n was converted to sRGB from CMYK, LAB, gray or another color space|"
+     "%n were converted to sRGB from CMYK, LAB, gray or another color space"},
+    {"ImportAlpha1", "Caption", "ImportAlpha1", "ImportAlpha1", 0, true,
+     "%n color with alpha imported without it: %1|%n colors with alpha imported without it: %1"},
+    {"ImportOtherTypes1", "Caption", "ImportOtherTypes1", "ImportOtherTypes1", 0, true,
+     "%n token of another type skipped|%n tokens of other types skipped"},
+    {"ImportUnresolved1", "Caption", "ImportUnresolved1", "ImportUnresolved1", 0, true,
+     "%n reference that names no color skipped|%n references that name no color skipped"},
+    {"ImportUnknownBlocks1", "Caption", "ImportUnknownBlocks1", "ImportUnknownBlocks1", 0, true,
+     "%n block of an unknown type skipped|%n blocks of unknown types skipped"},
     // The contrast strip, its fixes and the color-vision menu.
     {"View1", "Caption", "View1", "View1", 0, true, "View"},
     {"ContrastStrip1", "Caption", "ContrastStrip1", "ContrastStrip1", 0, true, "Contrast strip"},

@@ -22,7 +22,10 @@ private slots:
         QCOMPARE(dialog.nameFilters(),
                  QStringList({"GIMP palette (*.gpl)", "Adobe Swatch Exchange (*.ase)",
                               "CSS custom properties (*.css)", "SCSS variables (*.scss)",
-                              "Design tokens (*.tokens.json)"}));
+                              "Design tokens (*.tokens.json)",
+                              "Design tokens, hex strings (older tools) (*.tokens.json)",
+                              "Hex color list (*.hex)", "LibreOffice color list (*.soc)",
+                              "Krita palette (*.kpl)", "Tailwind CSS theme (*.tailwind.css)"}));
         QCOMPARE(dialog.defaultSuffix(), "gpl");
         QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
         // The extension added to a bare name follows the filter chosen.
@@ -35,10 +38,14 @@ private slots:
         QFileDialog dialog;
         chooser.configureImport(dialog);
         QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
-        QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+        QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
         QCOMPARE(dialog.nameFilters(),
-                 QStringList({"*.gpl *.ase *.tokens.json *.json", "GIMP palette (*.gpl)",
-                              "Adobe Swatch Exchange (*.ase)", "Design tokens (*.tokens.json)"}));
+                 QStringList({"*.gpl *.ase *.tokens.json *.json *.hex *.soc *.kpl *.tailwind.css "
+                              "*.css",
+                              "GIMP palette (*.gpl)", "Adobe Swatch Exchange (*.ase)",
+                              "Design tokens (*.tokens.json)", "Hex color list (*.hex)",
+                              "LibreOffice color list (*.soc)", "Krita palette (*.kpl)",
+                              "Tailwind CSS theme (*.tailwind.css)"}));
     }
 
     // The chosen filter comes back with the file, and the next export starts
@@ -60,7 +67,7 @@ private slots:
         answerNextFileDialog({});
         QVERIFY(!chooser.chooseExportFile("Palettes"));
         answerNextFileDialog({});
-        QVERIFY(!chooser.chooseImportFile("Import"));
+        QVERIFY(!chooser.chooseImportFiles("Import"));
     }
 };
 

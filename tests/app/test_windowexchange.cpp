@@ -33,15 +33,18 @@ const QString fixtures = QStringLiteral(HUEVANE_FIXTURES "/exchange/");
 struct ScriptedPaletteDialog : PaletteFileDialog {
     std::optional<ChosenExportFile> exportAnswer;
     std::optional<QString> importAnswer;
+    QStringList importAnswers; // several files at once, when not empty
     QStringList titles;
 
     std::optional<ChosenExportFile> chooseExportFile(const QString& title) override {
         titles << title;
         return exportAnswer;
     }
-    std::optional<QString> chooseImportFile(const QString& title) override {
+    std::optional<QStringList> chooseImportFiles(const QString& title) override {
         titles << title;
-        return importAnswer;
+        if (!importAnswers.isEmpty())
+            return importAnswers;
+        return importAnswer ? std::optional(QStringList{*importAnswer}) : std::nullopt;
     }
 };
 
@@ -206,7 +209,8 @@ private slots:
         QCOMPARE(paletteGrid(form).cellBackground(1, 2), QColor(0xFF, 0x66, 0x00));
         QVERIFY(!paletteGrid(form).cellBackground(5, 2).isValid());
         QCOMPARE(informed,
-                 QStringList{"4 colors imported into 1 palette rows; 3 of them converted to sRGB"});
+                 QStringList{"4 colors imported into 1 palette row; 3 were converted to sRGB from "
+                             "CMYK, LAB, gray or another color space"});
 
         // A palette of more than nine colors continues on numbered rows.
         QByteArray eleven = "GIMP Palette\nName: Big\n";
@@ -222,8 +226,7 @@ private slots:
         QCOMPARE(paletteGrid(form).cells().value(4),
                  QStringList({"Big 2", "0A0000", "0B0000", "", "", "", "", "", "", ""}));
         QCOMPARE(paletteGrid(form).cells().value(5), autumnRow);
-        QCOMPARE(informed.value(1),
-                 QString("11 colors imported into 2 palette rows; 0 of them converted to sRGB"));
+        QCOMPARE(informed.value(1), QString("11 colors imported into 2 palette rows"));
 
         QVERIFY(form.FormClose());
         const QByteArray saved = readAll(dir.filePath(paletteFileName));
@@ -232,16 +235,52 @@ private slots:
         QVERIFY(reports.isEmpty());
     }
 
+    // Token files chosen together resolve references across each other; the
+    // message tells what was passed over and what lost its alpha.
+    void importsSeveralTokenFilesTogether() {
+        QTemporaryDir dir;
+        writeAll(dir.filePath(paletteFileName), twoRows);
+        writeAll(
+            dir.filePath("theme.tokens.json"),
+            "{\"theme\": {\"alert\": {\"$type\": \"color\", \"$value\": \"{base.red}\"},\n"
+            " \"scrim\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"srgb\",\n"
+            "   \"components\": [0, 0, 0], \"alpha\": 0.5}},\n"
+            " \"shadow\": {\"$type\": \"shadow\", \"$value\": {\"color\": \"{elsewhere.x}\"}}}}");
+        writeAll(dir.filePath("base.tokens.json"),
+                 "{\"base\": {\"$type\": \"color\", \"red\": {\"$value\": \"#c00000\"},\n"
+                 " \"gap\": {\"$type\": \"dimension\", \"$value\": \"4px\"}}}");
+        TForm1 form(dir.path() + "/", seams());
+        finishStartUp(form);
+        dialog.importAnswers = {dir.filePath("theme.tokens.json"),
+                                dir.filePath("base.tokens.json")};
+        menuItem(form, "N3", "ImportPalettes1").trigger();
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(paletteGrid(form).cells().value(2),
+                 QStringList({"theme", "C00000", "000000", "", "", "", "", "", "", ""}));
+        QCOMPARE(paletteGrid(form).cells().value(3),
+                 QStringList({"base", "C00000", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(informed, QStringList{"3 colors imported into 2 palette rows; 1 color with alpha "
+                                       "imported without it: theme.scrim 0.5; 2 tokens of other "
+                                       "types skipped"});
+    }
+
     // A file with a fault imports nothing: one message names the file and the
     // fault, the grid keeps its rows and texts.
     void faultyFilesChangeNothing_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("gpl four numbers")
-            << "four.gpl" << QByteArray("GIMP Palette\n1 2 3 a\n10 20 30 40\n")
-            << "GIMP palette, line 3: a fourth number: a color line holds three numbers 0-255, "
-               "then its name";
+        QTest::newRow("gpl out of range")
+            << "range.gpl" << QByteArray("GIMP Palette\n1 2 3 a\n10 20 300 40\n")
+            << "GIMP palette, line 3: the blue value 300 is out of the range 0-255";
+        QTest::newRow("gpl without colors")
+            << "none.gpl" << QByteArray("GIMP Palette\nName: Empty\n#\n")
+            << "GIMP palette: the file holds no color";
+        QTest::newRow("tokens of other types only")
+            << "sizes.tokens.json"
+            << QByteArray("{\"space\": {\"$type\": \"dimension\", \"s\": {\"$value\": \"2px\"}, "
+                          "\"m\": {\"$value\": \"{base.m}\"}}}")
+            << "Design tokens: the file holds no color; 2 tokens of other types skipped";
         QTest::newRow("ase signature") << "sig.ase" << QByteArray("ASEX\0\1\0\0\0\0\0\0", 12)
                                        << "Swatch exchange file, byte 0: the signature is not "
                                           "\"ASEF\"";
@@ -250,8 +289,8 @@ private slots:
         QTest::newRow("oversize") << "big.gpl" << QByteArray(maxImportBytes + 1, '#')
                                   << "GIMP palette: the file is larger than 16 MiB";
         QTest::newRow("unknown format") << "notes.txt" << QByteArray("GIMP Palette\n")
-                                        << "Palettes are read from .gpl, .ase and .tokens.json "
-                                           "files";
+                                        << "Palettes are read from .gpl, .ase, .tokens.json, "
+                                           ".hex, .soc, .kpl and .tailwind.css files";
     }
     void faultyFilesChangeNothing() {
         QFETCH(QString, fileName);

@@ -41,7 +41,7 @@ struct ScriptedPaletteDialog : PaletteFileDialog {
         titles << title;
         return exportAnswer;
     }
-    std::optional<QString> chooseImportFile(const QString&) override { return std::nullopt; }
+    std::optional<QStringList> chooseImportFiles(const QString&) override { return std::nullopt; }
 };
 
 Rgb8 rgb(const char* code) {

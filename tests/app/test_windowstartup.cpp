@@ -65,7 +65,7 @@ public:
         ++asked;
         return std::nullopt;
     }
-    std::optional<QString> chooseImportFile(const QString&) override {
+    std::optional<QStringList> chooseImportFiles(const QString&) override {
         ++asked;
         return std::nullopt;
     }

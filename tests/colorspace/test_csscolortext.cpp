@@ -38,6 +38,11 @@ private slots:
                                << "FF0000" << 1.0;
         QTest::newRow("oklch percent") << "oklch(62.8% 64.4% 29.23)"
                                        << "FF0000" << 1.0;
+        // Tailwind's own theme writes grays with a missing hue.
+        QTest::newRow("oklch none hue") << "oklch(100% 0 none)"
+                                        << "FFFFFF" << 1.0;
+        QTest::newRow("rgb none") << "rgb(none 255 0)"
+                                  << "00FF00" << 1.0;
         QTest::newRow("transparent") << "transparent"
                                      << "000000" << 0.0;
         QTest::newRow("name") << "red"

@@ -2,6 +2,8 @@
 #include "TestFiles.h"
 #include "exchange/PaletteFiles.h"
 
+#include <QFile>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,7 +26,8 @@ class TestConvertCommand : public QObject {
 
 private slots:
     // Every direction the format table allows: each read format into each
-    // written one gives the bytes the window's export writes.
+    // written one gives the bytes the window's export writes of what the
+    // window's import reads.
     void convertsEveryPair_data() {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("outExtension");
@@ -34,6 +37,10 @@ private slots:
             for (const PaletteFormat* to : paletteFormats()) {
                 const QString fromExtension = extensionsOf(*from).constFirst();
                 const QString toExtension = extensionsOf(*to).constFirst();
+                // A row that shares its extension with an earlier one is
+                // reached by its option, not by a name.
+                if (formatOfFileName("x." + toExtension) != to)
+                    continue;
                 QTest::addRow("%s to %s", qPrintable(fromExtension), qPrintable(toExtension))
                     << rowFixture(*from) << toExtension;
             }
@@ -45,11 +52,30 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath("out.") + outExtension;
         const ProgramRun run = runProgram({"convert", in, out});
-        QCOMPARE(run.err, QByteArray("9 colors imported into 1 palette rows; 0 of them converted "
-                                     "to sRGB\n"));
+        QCOMPARE(run.err, QByteArray("9 colors imported into 1 palette row\n"));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(readAll(out), readAll(fixtures + "row." + outExtension));
+        const PaletteFormat& to = *formatOfFileName(out);
+        QCOMPARE(readAll(out),
+                 exportBytes(to, readPaletteFile(in).document, ExportShape::Palettes));
+        // The formats that keep every name give the fixture of the output's format.
+        if (in.endsWith(".gpl") || in.endsWith(".ase") || in.endsWith(".tokens.json") ||
+            in.endsWith(".kpl"))
+            QCOMPARE(readAll(out), readAll(fixtures + "row." + outExtension));
+    }
+
+    void tokensAsHexStrings() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("out.tokens.json");
+        const ProgramRun run = runProgram({"convert", "--tokens-hex", fixtures + "row.kpl", out});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(readAll(out), readAll(fixtures + "row-hex.tokens.json"));
+        const ProgramRun wrong =
+            runProgram({"convert", "--tokens-hex", fixtures + "row.kpl", dir.filePath("o.gpl")});
+        QCOMPARE(wrong.exitCode, 2);
+        QCOMPARE(wrong.err, QByteArray("huevane convert: --tokens-hex needs a design tokens OUT "
+                                       "(.tokens.json or .json)\n"));
+        QVERIFY(!QFile::exists(dir.filePath("o.gpl")));
     }
 
     // A refused input or a failed write is one line naming the file, exit
@@ -62,8 +88,15 @@ private slots:
         QTest::newRow("faulty palette")
             << "bad.gpl" << QByteArray("GIMP Palette\n1 2\n") << "out.ase"
             << "Cannot import \"%1\". GIMP palette, line 2: the blue value is missing";
-        QTest::newRow("format not read") << "in.css" << QByteArray(":root {}\n") << "out.gpl"
+        QTest::newRow("format not read") << "in.scss" << QByteArray("$a: #000000;\n") << "out.gpl"
                                          << "Cannot import \"%1\". Palettes are read from";
+        QTest::newRow("style sheet without a theme")
+            << "in.css" << QByteArray(":root {\n  --a: #000000;\n}\n") << "out.gpl"
+            << "Cannot import \"%1\". Tailwind CSS theme, line 1: the style sheet holds no "
+               "@theme block";
+        QTest::newRow("no color at all")
+            << "in.hex" << QByteArray("\n\n") << "out.gpl"
+            << "Cannot import \"%1\". Hex color list: the file holds no color";
         QTest::newRow("no format by its extension")
             << "in.txt" << QByteArray("GIMP Palette\n1 2 3\n") << "out.gpl"
             << "Cannot import \"%1\". Palettes are read from";
@@ -113,19 +146,19 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("nothing") << QStringList{"convert"}
                                  << "huevane convert: missing arguments; usage: huevane convert "
-                                    "IN OUT";
+                                    "[--tokens-hex] IN OUT";
         QTest::newRow("one file") << QStringList{"convert", "a.gpl"}
                                   << "huevane convert: missing arguments; usage: huevane convert "
-                                     "IN OUT";
+                                     "[--tokens-hex] IN OUT";
         QTest::newRow("three files") << QStringList{"convert", "a.gpl", "b.ase", "c.css"}
                                      << "huevane convert: too many arguments; usage: huevane "
-                                        "convert IN OUT";
+                                        "convert [--tokens-hex] IN OUT";
         QTest::newRow("unknown option") << QStringList{"convert", "--frobnicate", "a.gpl", "b.ase"}
                                         << "huevane convert: Unknown option 'frobnicate'.";
         QTest::newRow("output of no format")
             << QStringList{"convert", HUEVANE_FIXTURES "/exchange/row.gpl", "out.txt"}
             << "huevane convert: \"out.txt\" names no palette format; OUT ends in one of .gpl, "
-               ".ase, .css, .scss, .tokens.json";
+               ".ase, .css, .scss, .tokens.json, .hex, .soc, .kpl, .tailwind.css";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -141,12 +174,15 @@ private slots:
     void helpTellsTheCommand() {
         const ProgramRun own = runProgram({"convert", "--help"});
         QCOMPARE(own.exitCode, 0);
-        QVERIFY2(own.out.startsWith("Usage: huevane convert IN OUT\n\nConverts the palette file"),
+        QVERIFY2(own.out.startsWith(
+                     "Usage: huevane convert [--tokens-hex] IN OUT\n\nConverts the palette "
+                     "file"),
                  own.out.constData());
         QCOMPARE(own.err, QByteArray());
         const ProgramRun program = runProgram({"--help"});
         QCOMPARE(program.exitCode, 0);
-        QVERIFY2(program.out.contains("\n  huevane convert IN OUT\n"), program.out.constData());
+        QVERIFY2(program.out.contains("\n  huevane convert [--tokens-hex] IN OUT\n"),
+                 program.out.constData());
     }
 };
 

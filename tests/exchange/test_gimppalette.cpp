@@ -50,6 +50,15 @@ private slots:
         QTest::newRow("name after spaces")
             << QByteArray("GIMP Palette\nName:  Sea \nColumns: 4\n10 20 30 Deep water\n")
             << NamedPalette{"Sea", {{"Deep water", rgbOf(0x0A141E)}}};
+        // The rest of a color line is its name, numbers too: lines of Inkscape's
+        // own Gray.gpl and MATLAB-Jet-72.gpl.
+        QTest::newRow("numbers as names")
+            << QByteArray("GIMP Palette\nName: x\n  0   0   0  00 hex (0)\n  0   0 127 0\n"
+                          "10 20 30 40\n")
+            << NamedPalette{"x",
+                            {{"00 hex (0)", rgbOf(0x000000)},
+                             {"0", rgbOf(0x00007F)},
+                             {"40", rgbOf(0x0A141E)}}};
         QTest::newRow("number as name after TAB") << QByteArray("GIMP Palette\n255 255 255\t100\n")
                                                   << NamedPalette{"", {{"100", rgbOf(0xFFFFFF)}}};
         // Found by fuzz_gpl: untrimmed names wrote different bytes on a second write.

@@ -44,10 +44,6 @@ private slots:
         QTest::newRow("gpl wrong first line")
             << "gpl" << QByteArray("GIMP Palettes\n1 2 3\n")
             << "GIMP palette, line 1: the first line is not \"GIMP Palette\"";
-        QTest::newRow("gpl four numbers")
-            << "gpl" << QByteArray("GIMP Palette\nName: x\n1 2 3 x\n10 20 30 40\n")
-            << "GIMP palette, line 4: a fourth number: a color line holds three numbers 0-255, "
-               "then its name";
         QTest::newRow("gpl out of range")
             << "gpl" << QByteArray("GIMP Palette\r\n#\r\n0 256 0\tx\r\n")
             << "GIMP palette, line 3: the green value 256 is out of the range 0-255";

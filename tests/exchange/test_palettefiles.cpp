@@ -3,9 +3,13 @@
 #include "exchange/CssProperties.h"
 #include "exchange/DesignTokens.h"
 #include "exchange/GimpPalette.h"
+#include "exchange/HexList.h"
+#include "exchange/KritaPalette.h"
+#include "exchange/OfficeColorTable.h"
 #include "exchange/PaletteTransfer.h"
 #include "exchange/ScssVariables.h"
 #include "exchange/SwatchExchange.h"
+#include "exchange/TailwindTheme.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,13 +21,24 @@ Q_DECLARE_METATYPE(const huevane::PaletteFormat*)
 
 namespace {
 
+QList<quint32> colorsOf(const PaletteDocument& document) {
+    QList<quint32> colors;
+    for (const NamedPalette& palette : document.palettes)
+        for (const NamedColor& color : palette.colors)
+            colors << (quint32(color.rgb.red) << 16 | quint32(color.rgb.green) << 8 |
+                       color.rgb.blue);
+    return colors;
+}
+
 struct ScriptedDialog : PaletteFileDialog {
     std::optional<ChosenExportFile> exportAnswer;
     std::optional<QString> importAnswer;
     std::optional<ChosenExportFile> chooseExportFile(const QString&) override {
         return exportAnswer;
     }
-    std::optional<QString> chooseImportFile(const QString&) override { return importAnswer; }
+    std::optional<QStringList> chooseImportFiles(const QString&) override {
+        return importAnswer ? std::optional(QStringList{*importAnswer}) : std::nullopt;
+    }
 };
 
 } // namespace
@@ -41,6 +56,10 @@ private slots:
         QTest::newRow("plain json") << "x.JSON" << &designTokensFormat;
         QTest::newRow("scss is not css") << "x.scss" << &scssVariablesFormat;
         QTest::newRow("css") << "x.css" << &cssPropertiesFormat;
+        QTest::newRow("tailwind theme") << "x.Tailwind.CSS" << &tailwindThemeFormat;
+        QTest::newRow("hex list") << "x.hex" << &hexListFormat;
+        QTest::newRow("office colors") << "x.soc" << &officeColorTableFormat;
+        QTest::newRow("krita") << "x.kpl" << &kritaPaletteFormat;
         const PaletteFormat* none = nullptr;
         QTest::newRow("dot in folder only") << "/a.gpl/name" << none;
         QTest::newRow("no extension") << "gpl" << none;
@@ -50,6 +69,24 @@ private slots:
         QFETCH(QString, path);
         QFETCH(const PaletteFormat*, format);
         const PaletteFormat* found = huevane::formatOfFileName(path);
+        QCOMPARE(found ? found->name : "none", format ? format->name : "none");
+    }
+
+    // A file goes to the reader of its extension's first readable row: a
+    // plain ".css" to the Tailwind theme's, which tells by content.
+    void readFormatOfFileName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<const PaletteFormat*>("format");
+        const PaletteFormat* none = nullptr;
+        QTest::newRow("css") << "app.css" << &tailwindThemeFormat;
+        QTest::newRow("tokens") << "x.tokens.json" << &designTokensFormat;
+        QTest::newRow("scss") << "x.scss" << none;
+        QTest::newRow("other") << "x.txt" << none;
+    }
+    void readFormatOfFileName() {
+        QFETCH(QString, path);
+        QFETCH(const PaletteFormat*, format);
+        const PaletteFormat* found = huevane::readFormatOfFileName(path);
         QCOMPARE(found ? found->name : "none", format ? format->name : "none");
     }
 
@@ -80,6 +117,11 @@ private slots:
             << "/d/x" << &designTokensFormat << "/d/x.tokens.json" << &designTokensFormat;
         QTest::newRow("known extension wins")
             << "/d/x.scss" << &gimpPaletteFormat << "/d/x.scss" << &scssVariablesFormat;
+        QTest::newRow("the chosen filter decides a shared extension")
+            << "/d/x.tokens.json" << &designTokensHexFormat << "/d/x.tokens.json"
+            << &designTokensHexFormat;
+        QTest::newRow("hex strings by the filter")
+            << "/d/x" << &designTokensHexFormat << "/d/x.tokens.json" << &designTokensHexFormat;
         QTest::newRow("unknown extension kept")
             << "/d/x.v2" << &swatchExchangeFormat << "/d/x.v2.ase" << &swatchExchangeFormat;
     }
@@ -123,6 +165,8 @@ private slots:
         QTest::newRow("gpl") << "row.gpl";
         QTest::newRow("ase") << "row.ase";
         QTest::newRow("tokens") << "row.tokens.json";
+        QTest::newRow("tokens as hex strings") << "row-hex.tokens.json";
+        QTest::newRow("krita") << "row.kpl";
     }
     void readsByExtension() {
         QFETCH(QString, fixture);
@@ -138,15 +182,49 @@ private slots:
         QVERIFY(errorOf([&] { readPaletteFile(missing); })
                     .startsWith(QStringLiteral("Cannot import \"%1\". ")
                                     .arg(QDir::toNativeSeparators(missing))));
-        const QString css = dir.filePath("a.css");
-        writeAll(css, ":root {}\n");
-        QCOMPARE(errorOf([&] { readPaletteFile(css); }),
-                 QStringLiteral("Cannot import \"%1\". Palettes are read from .gpl, .ase and "
-                                ".tokens.json files")
-                     .arg(QDir::toNativeSeparators(css)));
+        const QString scss = dir.filePath("a.scss");
+        writeAll(scss, "$a: #000000;\n");
+        QCOMPARE(errorOf([&] { readPaletteFile(scss); }),
+                 QStringLiteral("Cannot import \"%1\". Palettes are read from .gpl, .ase, "
+                                ".tokens.json, .hex, .soc, .kpl and .tailwind.css files")
+                     .arg(QDir::toNativeSeparators(scss)));
+        // A file of no color is refused, with what was passed over.
+        const QString sizes = dir.filePath("sizes.json");
+        writeAll(sizes, "{\"s\": {\"$type\": \"dimension\", \"a\": {\"$value\": \"1px\"}}}");
+        QCOMPARE(errorOf([&] { readPaletteFile(sizes); }),
+                 QStringLiteral("Cannot import \"%1\". Design tokens: the file holds no color; 1 "
+                                "token of another type skipped")
+                     .arg(QDir::toNativeSeparators(sizes)));
         // A folder named like a palette file is no palette file either.
         QVERIFY(QDir(dir.path()).mkdir("folder.ase"));
         QVERIFY(!errorOf([&] { readPaletteFile(dir.filePath("folder.ase")); }).isEmpty());
+    }
+
+    // Several files are one import: token files together, so a reference
+    // into another resolves; a fault names its own file.
+    void readsSeveralFiles() {
+        QTemporaryDir dir;
+        writeAll(dir.filePath("theme.json"),
+                 "{\"t\": {\"a\": {\"$type\": \"color\", \"$value\": \"{b.red}\"}}}");
+        writeAll(dir.filePath("b.tokens.json"),
+                 "{\"b\": {\"red\": {\"$type\": \"color\", \"$value\": \"#c00000\"}}}");
+        writeAll(dir.filePath("c.hex"), "00ff00\n");
+        const ImportedPalettes read = readPaletteFiles(
+            {dir.filePath("theme.json"), dir.filePath("c.hex"), dir.filePath("b.tokens.json")});
+        QCOMPARE(read.document, (PaletteDocument{{{"t", {{"a", rgbOf(0xC00000)}}},
+                                                  {"b", {{"red", rgbOf(0xC00000)}}},
+                                                  {"", {{"#00FF00", rgbOf(0x00FF00)}}}}}));
+        writeAll(dir.filePath("bad.tokens.json"), "{\"x\": 1}");
+        QCOMPARE(
+            errorOf([&] {
+                readPaletteFiles({dir.filePath("theme.json"), dir.filePath("bad.tokens.json")});
+            }),
+            QStringLiteral("Cannot import \"%1\". Design tokens, line 1: \"x\" is neither a "
+                           "group nor a token")
+                .arg(QDir::toNativeSeparators(dir.filePath("bad.tokens.json"))));
+        QVERIFY(errorOf([&] {
+                    readPaletteFiles({dir.filePath("theme.json")});
+                }).endsWith("the reference {b.red} names no token"));
     }
 
     void exportAndImportThroughTheDialog() {
@@ -173,9 +251,10 @@ private slots:
             dialog.importAnswer = *written;
             const std::optional<ImportedPalettes> read = importPalettes(dialog, "t");
             QVERIFY(read.has_value());
-            if (format == &gimpPaletteFormat)
-                QCOMPARE(read->document.palettes.value(0).colors.size(), 20);
-            else
+            // Every format keeps the colors in order; these keep every name too.
+            QCOMPARE(colorsOf(read->document), colorsOf(roundTripDocument()));
+            if (format == &swatchExchangeFormat || format == &designTokensFormat ||
+                format == &kritaPaletteFormat)
                 QCOMPARE(read->document, roundTripDocument());
         }
         // A file that cannot be written is an error naming it.
@@ -184,14 +263,6 @@ private slots:
         QVERIFY(errorOf([&] {
                     exportPalettes(dialog, "t", contents, ExportShape::Palettes);
                 }).contains(dir.filePath("taken.css")));
-    }
-
-    void summaryFillsTheCaptionOnce() {
-        ImportedPalettes imported{{{fixtureRowPalette(), {"Two", {{"a", {}}, {"b", {}}}}}}, 2};
-        QCOMPARE(importSummary("%1 colors, %2 rows, %3 converted", imported),
-                 QString("11 colors, 2 rows, 2 converted"));
-        // A caption may leave a number out or change their order.
-        QCOMPARE(importSummary("%3/%1 %%1 %4", imported), QString("2/11 %11 %4"));
     }
 
     void wheelCodesBecomeAPalette() {

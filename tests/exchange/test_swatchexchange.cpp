@@ -97,13 +97,22 @@ private slots:
         // ... and sRGB blue as lab(29.57 68.29 -112.03).
         QTest::newRow("LAB blue") << QByteArray("LAB ") << QList<float>{0.2957f, 68.29f, -112.03f}
                                   << rgbOf(0x0000FF);
-        // CMYK: 1 - min(1, ink + black).
+        // CMYK: 1 - min(1, ink * (1 - black) + black).
         QTest::newRow("CMYK orange")
             << QByteArray("CMYK") << QList<float>{0, 0.6f, 1, 0} << rgbOf(0xFF6600);
+        // 1 - (0.2 * 0.8 + 0.2) = 0.64, 1 - 0.2 = 0.8, 1 - (0.6 * 0.8 + 0.2) = 0.32.
         QTest::newRow("CMYK with black")
-            << QByteArray("CMYK") << QList<float>{0.2f, 0, 0.6f, 0.2f} << Rgb8{153, 204, 51};
-        QTest::newRow("CMYK over 1")
-            << QByteArray("CMYK") << QList<float>{0.7f, 0.7f, 0.1f, 0.5f} << Rgb8{0, 0, 102};
+            << QByteArray("CMYK") << QList<float>{0.2f, 0, 0.6f, 0.2f} << Rgb8{163, 204, 82};
+        // Black does not swallow the inks: 1 - (0.7 * 0.5 + 0.5) = 0.15, 1 - (0.1 * 0.5 + 0.5) =
+        // 0.45.
+        QTest::newRow("CMYK heavy black")
+            << QByteArray("CMYK") << QList<float>{0.7f, 0.7f, 0.1f, 0.5f} << Rgb8{38, 38, 115};
+        // A dark brown that adding ink and black would make black (000000).
+        QTest::newRow("CMYK dark brown")
+            << QByteArray("CMYK") << QList<float>{0.565f, 0.596f, 0.628f, 0.435f}
+            << rgbOf(0x3F3A36);
+        QTest::newRow("CMYK full black")
+            << QByteArray("CMYK") << QList<float>{0.3f, 0, 0, 1} << rgbOf(0x000000);
         QTest::newRow("Gray") << QByteArray("Gray") << QList<float>{0.2f} << rgbOf(0x333333);
     }
     void convertsOtherModels() {
@@ -155,7 +164,19 @@ private slots:
         const PaletteDocument expected{{{"", {{"loose", rgbOf(0x0000FF)}}},
                                         {"G", {{"in", rgbOf(0x00FF00)}}},
                                         {"", {{"after", rgbOf(0xFF0000)}}}}};
-        QCOMPARE(readSwatchExchange(ase.bytes()).document, expected);
+        const ImportedPalettes read = readSwatchExchange(ase.bytes());
+        QCOMPARE(read.document, expected);
+        QCOMPARE(read.unknownBlocksSkipped, 1);
+    }
+
+    // A group start block of length 0 (no name, and no group end) starts a
+    // group without a name, as other readers take it.
+    void emptyGroupStart() {
+        const ImportedPalettes read = readSwatchExchange(exchangeFixture("empty-group-start.ase"));
+        const PaletteDocument expected{{{"", {{"Red", rgbOf(0xFF0000)}, {"Blue", rgbOf(0x0000FF)}}},
+                                        {"Second", {{"Green", rgbOf(0x00FF00)}}}}};
+        QCOMPARE(read.document, expected);
+        QCOMPARE(read.unknownBlocksSkipped, 0);
     }
 };
 

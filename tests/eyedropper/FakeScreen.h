@@ -2,7 +2,7 @@
 
 #include "colorspace/ColorValues.h"
 #include "color/QtColors.h"
-#include "eyedropper/CaptureScreenRect.h"
+#include "desktop/ScreenAccess.h"
 
 #include <QImage>
 #include <QList>

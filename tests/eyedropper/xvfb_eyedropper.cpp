@@ -1,5 +1,6 @@
 // Picks a color from a real X screen: run under Xvfb with the xcb platform,
 // also at QT_SCALE_FACTOR=2 and on two monitors side by side (on_two_heads).
+#include "desktop/DesktopPlatform.h"
 #include "eyedropper/EyedropperCommand.h"
 #include "eyedropper/PipetkaForm.h"
 #include "eyedropper/PipetkaFrame.h"
@@ -119,7 +120,7 @@ Pick pickAt(QPoint physical, const QList<QPair<Qt::Key, Qt::KeyboardModifiers>>&
     pressEscWhenCaptionChanges.start(20);
     N1Click(dialog, mainWindow,
             {[] {}, [] {}, [&](const QString& code) { pick.wheelCode = code; }, [](TColor) {}});
-    const ScreenAccess x11 = desktopScreenAccess();
+    const ScreenAccess x11 = desktopPlatform().screenAccess();
     pick.pointer = x11.pointerPosition();
     return pick;
 }

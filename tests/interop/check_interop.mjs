@@ -1,7 +1,8 @@
 // Reads what the program writes with readers that share no code with it:
 // ase-utils for swatch exchange files, Sass for SCSS (and CSS), PostCSS for the
-// CSS rules, Tailwind's compiler for the themes of scales, culori for the "Copy
-// as" texts and the OKLCH values of the themes.
+// CSS rules, Ajv with the design tokens format's schema for colors and Style
+// Dictionary for design tokens, Tailwind's compiler for themes (those of scales
+// in OKLCH, read back by culori), culori for the "Copy as" texts.
 // Usage: node check_interop.mjs WRITER FOLDER PACKAGES
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
@@ -18,6 +19,8 @@ const ase = require('ase-utils');
 const sass = require('sass');
 const postcss = require('postcss');
 const culori = require('culori');
+const Ajv = require('ajv');
+const { default: StyleDictionary } = await import(require.resolve('style-dictionary'));
 
 mkdirSync(folder, { recursive: true });
 execFileSync(writer, [folder], { stdio: 'inherit' });
@@ -114,18 +117,81 @@ check('scss palettes', same(scssVariables('palettes'),
       JSON.stringify(scssVariables('palettes')));
 check('scss scheme', same(scssVariables('scheme'), expected.scheme[0].colors.map((c) => c.hex)));
 
-// Design tokens: groups of tokens {"$type": "color", "$value": "#rrggbb"}.
-{
-  const tokens = JSON.parse(text('palettes.tokens.json'));
+// Design tokens: groups of color tokens whose $value is the 2025.10 object
+// (sRGB components 0..1 beside the hex code), valid by the format's schema for
+// colors, and read by Style Dictionary; the second form holds hex strings.
+function tokenValues(name, valueOf) {
+  const tokens = JSON.parse(text(name));
   const groups = Object.entries(tokens);
-  check('tokens: one group a palette', groups.length === expected.palettes.length);
-  groups.forEach(([name, group], i) => {
-    check(`tokens group ${i} name`, !name.startsWith('$') && !/[{}.]/.test(name), name);
+  check(`${name}: one group a palette`, groups.length === expected.palettes.length);
+  groups.forEach(([groupName, group], i) => {
+    check(`${name} group ${i} name`, !groupName.startsWith('$') && !/[{}.]/.test(groupName), groupName);
     const values = Object.entries(group).filter(([key]) => !key.startsWith('$'))
-      .map(([, token]) => (token.$type ?? group.$type) === 'color' ? token.$value : null);
-    check(`tokens group ${i}`, same(values, expected.palettes[i].colors.map((c) => c.hex)),
+      .map(([, token]) => (token.$type ?? group.$type) === 'color' ? valueOf(token.$value) : null);
+    check(`${name} group ${i}`, same(values, expected.palettes[i].colors.map((c) => c.hex)),
           JSON.stringify(values));
   });
+  return tokens;
+}
+{
+  const objectHex = (value) => {
+    const ok = value && value.colorSpace === 'srgb' && value.alpha === 1 &&
+      value.components.length === 3 && hexOf(value.components) === value.hex;
+    return ok ? value.hex : `bad ${JSON.stringify(value)}`;
+  };
+  const tokens = tokenValues('palettes.tokens.json', objectHex);
+  tokenValues('palettes.hex-strings.tokens.json', (value) => value);
+  const validate = new Ajv({ allErrors: true, strict: false }).compile(
+    JSON.parse(readFileSync(new URL('design-tokens-color.schema.json', import.meta.url), 'utf8')));
+  for (const name of ['palettes.tokens.json', 'scheme.tokens.json'])
+    check(`${name} valid by the color tokens schema`, validate(JSON.parse(text(name))),
+          JSON.stringify(validate.errors));
+  // The schema is no check that cannot fail: hex strings are not its values.
+  check('hex strings are not 2025.10 color values',
+        !validate(JSON.parse(text('palettes.hex-strings.tokens.json'))));
+
+  for (const name of ['palettes.tokens.json', 'palettes.hex-strings.tokens.json']) {
+    const dictionary = new StyleDictionary({
+      source: [file(name)], log: { verbosity: 'silent', warnings: 'disabled' },
+      platforms: { css: { transformGroup: 'css' } } });
+    const read = (await dictionary.getPlatformTokens('css')).allTokens.map((t) => t.$value ?? t.value);
+    check(`style dictionary reads ${name}`,
+          same(read, expected.palettes.flatMap((p) => p.colors.map((c) => c.hex))),
+          JSON.stringify(read));
+  }
+  check('tokens file has as many groups as palettes', Object.keys(tokens).length === expected.palettes.length);
+}
+
+// Tailwind: its own compiler takes the theme, and a step's utility class has
+// the step's color.
+{
+  const { compile } = require('@tailwindcss/node');
+  const themeOf = async (name, candidates) =>
+    (await compile(`@import "tailwindcss";\n${text(name)}`, { base: packages, onDependency: () => {} }))
+      .build(candidates);
+  const steps = expected.steps[0];
+  const css = await themeOf('steps.tailwind.css', steps.colors.map((c) => `bg-brand-${c.name}`));
+  const root = postcss.parse(css);
+  const variables = new Map();
+  root.walkDecls(/^--color-brand-/, (d) => variables.set(d.prop, d.value));
+  const classes = new Map();
+  root.walkRules(/^\.bg-brand-/, (rule) => rule.walkDecls('background-color', (d) => classes.set(rule.selector, d.value)));
+  for (const color of steps.colors) {
+    const value = classes.get(`.bg-brand-${color.name}`);
+    const resolved = value && value.startsWith('var(') ? variables.get(value.slice(4, -1)) : value;
+    check(`tailwind bg-brand-${color.name}`, resolved === color.hex, `${value} -> ${resolved}`);
+  }
+  // The palettes' theme: every color variable it declares gives its utility
+  // class that color, in the palettes' order.
+  const declared = [];
+  postcss.parse(text('palettes.tailwind.css')).walkDecls(/^--color-/, (d) => declared.push([d.prop.slice(8), d.value]));
+  check('tailwind palettes theme values', same(declared.map(([, v]) => v),
+        expected.palettes.flatMap((p) => p.colors.map((c) => c.hex))), JSON.stringify(declared));
+  const compiled = postcss.parse(await themeOf('palettes.tailwind.css', declared.map(([n]) => `bg-${n}`)));
+  const compiledVariables = new Map();
+  compiled.walkDecls(/^--color-/, (d) => compiledVariables.set(d.prop, d.value));
+  for (const [name, value] of declared)
+    check(`tailwind --color-${name}`, compiledVariables.get(`--color-${name}`) === value);
 }
 
 // Scales. Tailwind's own compiler takes the theme, and each step's utility

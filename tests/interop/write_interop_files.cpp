@@ -8,6 +8,7 @@
 #include "exchange/ScaleSheets.h"
 #include "exchange/ScssVariables.h"
 #include "exchange/SwatchExchange.h"
+#include "exchange/TailwindTheme.h"
 #include "support/TextFile.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,17 @@ NamedPalette scheme() {
             {{"Page background", rgbOf(0xFFD940)},
              {"Page header text", rgbOf(0x000000)},
              {"x}body{color:red", rgbOf(0xB33300)}}};
+}
+
+NamedPalette steps() {
+    NamedPalette palette{"Brand", {}};
+    const int names[] = {50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 950};
+    for (int i = 0; i < 11; ++i) {
+        const auto level = static_cast<std::uint8_t>(250 - i * 22);
+        palette.colors.append(
+            {QString::number(names[i]), Rgb8{level, std::uint8_t(level / 2), 200}});
+    }
+    return palette;
 }
 
 QJsonArray paletteJson(const PaletteDocument& document) {
@@ -112,9 +124,11 @@ int main(int argc, char** argv) {
     const PaletteDocument document = palettes();
     const PaletteDocument schemeDocument{{scheme()}};
     try {
-        for (const PaletteFormat* format : {&cssPropertiesFormat, &scssVariablesFormat,
-                                            &designTokensFormat, &swatchExchangeFormat}) {
-            const QString extension = extensionsOf(*format).constFirst();
+        for (const PaletteFormat* format :
+             {&cssPropertiesFormat, &scssVariablesFormat, &designTokensFormat,
+              &designTokensHexFormat, &swatchExchangeFormat, &tailwindThemeFormat}) {
+            const QString extension = (format == &designTokensHexFormat ? "hex-strings." : "") +
+                                      extensionsOf(*format).constFirst();
             writeFileOrThrow(folder + "palettes." + extension,
                              exportBytes(*format, document, ExportShape::Palettes));
             writeFileOrThrow(folder + "scheme." + extension,
@@ -125,6 +139,10 @@ int main(int argc, char** argv) {
             writeFileOrThrow(
                 folder + QStringLiteral("palette-%1.ase").arg(i),
                 exportBytes(swatchExchangeFormat, {{document.palettes[i]}}, ExportShape::Palettes));
+        // A tonal scale named by its steps, as Tailwind's utilities name them.
+        const PaletteDocument stepsDocument{{steps()}};
+        writeFileOrThrow(folder + "steps.tailwind.css",
+                         exportBytes(tailwindThemeFormat, stepsDocument, ExportShape::Palettes));
         // The scales in each of their style sheets.
         for (const auto& [format, name] : {std::pair{&tailwindScaleFormat, "scales-theme.css"},
                                            std::pair{&cssScaleFormat, "scales-properties.css"},
@@ -132,6 +150,7 @@ int main(int argc, char** argv) {
             writeFileOrThrow(folder + QLatin1String(name),
                              exportBytes(*format, scaleDocument(), ExportShape::Palettes));
         const QJsonObject expected{{"palettes", paletteJson(document)},
+                                   {"steps", paletteJson(stepsDocument)},
                                    {"scheme", paletteJson(schemeDocument)},
                                    {"copyAs", copyAsJson()},
                                    {"scales", scalesJson()}};

@@ -25,12 +25,7 @@ struct ScreenAccess {
 };
 
 // The primary screen, the real pointer and CaptureScreenRect, in the primary
-// screen's coordinates.
+// screen's coordinates: what every platform offers through Qt.
 ScreenAccess primaryScreenAccess();
-
-// The screen the program runs on: on X11 the whole X screen, every monitor,
-// read in physical pixels (as the X server counts them, whatever the scale of
-// the program's windows); elsewhere the primary screen.
-ScreenAccess desktopScreenAccess();
 
 } // namespace huevane

@@ -1,6 +1,7 @@
-#include "eyedropper/DesktopColorPicker.h"
+#include "eyedropper/DesktopPick.h"
 
 #include "color/QtColors.h"
+#include "desktop/DesktopColorPicker.h"
 #include "eyedropper/PipetkaForm.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
-#include "eyedropper/X11Screen.h"
+#include "desktop/X11Screen.h"
 
+#include "desktop/X11Connection.h"
 #include "support/Error.h"
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -18,11 +18,6 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <class Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 // Whether the server hands out the root window's pixels as 32-bit words with
 // the lowest byte first (blue, green, red, unused): then they are QImage's RGB32.

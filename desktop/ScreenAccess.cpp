@@ -1,6 +1,5 @@
-#include "eyedropper/CaptureScreenRect.h"
+#include "desktop/ScreenAccess.h"
 
-#include "eyedropper/X11Screen.h"
 #include "support/Error.h"
 
 #include <QCursor>
@@ -41,12 +40,6 @@ ScreenAccess primaryScreenAccess() {
                 QScreen& screen = primaryScreen();
                 QCursor::setPos(&screen, QCursor::pos(&screen) + by);
             }};
-}
-
-ScreenAccess desktopScreenAccess() {
-    if (std::optional<ScreenAccess> x11 = x11ScreenAccess())
-        return *x11;
-    return primaryScreenAccess();
 }
 
 } // namespace huevane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "eyedropper/CaptureScreenRect.h"
+#include "desktop/ScreenAccess.h"
 
 #include <optional>
 

@@ -1,0 +1,176 @@
+#include "exchange/TailwindTheme.h"
+
+#include "colorspace/CssColorText.h"
+#include "support/Error.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace huevane {
+
+namespace {
+
+constexpr auto colorPrefix = "--color-";
+
+[[noreturn]] void fail(qsizetype line, const QString& what) {
+    throw Error(QStringLiteral("Tailwind CSS theme, line %1: %2").arg(line).arg(what));
+}
+
+QByteArray tailwindThemeFile(const PaletteDocument& document, ExportShape shape) {
+    return tailwindThemeBytes(exportedDocument(document, shape));
+}
+
+// The ASCII letters and digits of a name, lower-cased, other runs one "-":
+// Tailwind makes its class names of these alone.
+QString wordsOf(const QString& name) {
+    QString result;
+    bool dash = false;
+    for (QChar c : name) {
+        const bool kept =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        if (!kept) {
+            dash = !result.isEmpty();
+            continue;
+        }
+        if (dash)
+            result += u'-';
+        dash = false;
+        result += c.toLower();
+    }
+    return result;
+}
+
+bool isStep(QStringView word) {
+    if (word.isEmpty())
+        return false;
+    for (QChar c : word)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+// The text with comments blanked out, line ends kept so lines still count.
+QString withoutComments(const QString& text) {
+    QString result = text;
+    for (qsizetype start = result.indexOf(QLatin1String("/*")); start >= 0;
+         start = result.indexOf(QLatin1String("/*"), start)) {
+        qsizetype end = result.indexOf(QLatin1String("*/"), start + 2);
+        end = end < 0 ? result.size() : end + 2;
+        for (qsizetype i = start; i < end; ++i)
+            if (result[i] != u'\n')
+                result[i] = u' ';
+        start = end;
+    }
+    return result;
+}
+
+qsizetype lineAt(const QString& text, qsizetype pos) {
+    return QStringView(text).left(pos).count(u'\n') + 1;
+}
+
+} // namespace
+
+constinit const PaletteFormat tailwindThemeFormat{"Tailwind CSS theme", "tailwind.css css",
+                                                  readTailwindTheme, tailwindThemeFile};
+
+QByteArray tailwindThemeBytes(const PaletteDocument& document) {
+    QSet<QString> taken;
+    QString text = QStringLiteral("@theme {\n");
+    for (const NamedPalette& palette : document.palettes) {
+        const QString prefix = wordsOf(palette.name);
+        for (const NamedColor& color : palette.colors) {
+            QString words = wordsOf(color.name);
+            if (words.isEmpty())
+                words = QStringLiteral("color");
+            const QString base = prefix.isEmpty() ? words : prefix + u'-' + words;
+            QString name = base;
+            for (int n = 2; taken.contains(name); ++n)
+                name = base + u'-' + QString::number(n);
+            taken.insert(name);
+            text += QStringLiteral("  ") + QLatin1String(colorPrefix) + name +
+                    QStringLiteral(": ") + cssHex(color.rgb) + QStringLiteral(";\n");
+        }
+    }
+    return (text + QStringLiteral("}\n")).toUtf8();
+}
+
+ImportedPalettes readTailwindTheme(const QByteArray& bytes) {
+    if (bytes.size() > maxImportBytes)
+        throw Error(QStringLiteral("Tailwind CSS theme: the file is larger than %1 MiB")
+                        .arg(maxImportBytes / (1024 * 1024)));
+    QString source = QString::fromUtf8(bytes);
+    if (source.startsWith(QChar(0xFEFF)))
+        source.remove(0, 1);
+    const QString text = withoutComments(source);
+
+    ImportedPalettes result;
+    QList<NamedPalette>& palettes = result.document.palettes;
+    qsizetype colors = 0;
+    bool themed = false;
+    for (qsizetype at = text.indexOf(QLatin1String("@theme")); at >= 0;
+         at = text.indexOf(QLatin1String("@theme"), at + 1)) {
+        const qsizetype open = text.indexOf(u'{', at);
+        const qsizetype semicolon = text.indexOf(u';', at);
+        if (open < 0 || (semicolon >= 0 && semicolon < open))
+            continue;
+        const qsizetype close = text.indexOf(u'}', open);
+        if (close < 0)
+            fail(lineAt(text, open), QStringLiteral("the @theme block is not closed"));
+        themed = true;
+        qsizetype pos = open + 1;
+        while (pos < close) {
+            qsizetype end = text.indexOf(u';', pos);
+            if (end < 0 || end > close)
+                end = close;
+            const QString declaration = text.mid(pos, end - pos).trimmed();
+            const qsizetype line =
+                lineAt(text, pos + text.mid(pos, end - pos).indexOf(declaration));
+            pos = end + 1;
+            if (declaration.isEmpty())
+                continue;
+            const qsizetype colon = declaration.indexOf(u':');
+            if (colon < 0)
+                fail(line, QStringLiteral("a declaration without \":\""));
+            const QString property = declaration.left(colon).trimmed();
+            const QString value = declaration.mid(colon + 1).trimmed();
+            if (!property.startsWith(QLatin1String(colorPrefix)) ||
+                value == QLatin1String("initial")) {
+                ++result.otherTypesSkipped;
+                continue;
+            }
+            if (value.contains(QLatin1String("var("))) {
+                ++result.unresolvedSkipped;
+                continue;
+            }
+            const std::optional<RgbAlpha> color = rgbaFromCssText(value);
+            if (!color)
+                fail(line, QStringLiteral("the value of %1 is no color").arg(property.left(80)));
+            const QString name = property.mid(qstrlen(colorPrefix));
+            const qsizetype lastDash = name.lastIndexOf(u'-');
+            const qsizetype firstDash = name.indexOf(u'-');
+            const qsizetype split =
+                lastDash > 0 && isStep(QStringView(name).mid(lastDash + 1)) ? lastDash : firstDash;
+            const QString paletteName = split > 0 ? name.left(split) : QString();
+            const QString colorName = split > 0 ? name.mid(split + 1) : name;
+            auto palette =
+                std::find_if(palettes.begin(), palettes.end(),
+                             [&](const NamedPalette& p) { return p.name == paletteName; });
+            if (palette == palettes.end()) {
+                palettes.append({paletteName, {}});
+                palette = palettes.end() - 1;
+            }
+            palette->colors.append({colorName, color->rgb});
+            result.convertedCount += color->converted ? 1 : 0;
+            if (color->alpha < 1)
+                result.alphaDropped << name + u' ' + QString::number(color->alpha, 'g', 3);
+            checkColorCount(++colors, QStringLiteral("Tailwind CSS theme, line %1").arg(line));
+        }
+        at = close;
+    }
+    if (!themed)
+        fail(1, QStringLiteral("the style sheet holds no @theme block (CSS custom properties "
+                               "files are not read)"));
+    return result;
+}
+
+} // namespace huevane

@@ -1,0 +1,69 @@
+#include "generate/HarmonyRules.h"
+
+#include <QStringList>
+
+namespace huevane {
+
+namespace {
+
+constexpr double analogous[] = {0, 30, -30};
+constexpr double complementary[] = {0, 180};
+constexpr double splitComplementary[] = {0, 150, 210};
+constexpr double triadic[] = {0, 120, 240};
+constexpr double tetradic[] = {0, 60, 180, 240};
+constexpr double monochromatic[] = {0};
+
+} // namespace
+
+const std::array<HarmonyRuleRow, 7> harmonyRules = {{
+    {HarmonyRule::Analogous, "analogous"},
+    {HarmonyRule::Complementary, "complementary"},
+    {HarmonyRule::SplitComplementary, "split-complementary"},
+    {HarmonyRule::Triadic, "triadic"},
+    {HarmonyRule::Tetradic, "tetradic"},
+    {HarmonyRule::Monochromatic, "monochromatic"},
+    {HarmonyRule::Any, "any"},
+}};
+
+std::optional<HarmonyRule> harmonyRuleOf(QStringView name) {
+    for (const HarmonyRuleRow& row : harmonyRules)
+        if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
+            return row.rule;
+    return std::nullopt;
+}
+
+QString harmonyRuleName(HarmonyRule rule) {
+    for (const HarmonyRuleRow& row : harmonyRules)
+        if (row.rule == rule)
+            return QLatin1String(row.name);
+    return {};
+}
+
+QString harmonyRuleNames() {
+    QStringList names;
+    for (const HarmonyRuleRow& row : harmonyRules)
+        names << QLatin1String(row.name);
+    return names.join(QStringLiteral(", "));
+}
+
+std::span<const double> harmonyOffsets(HarmonyRule rule) {
+    switch (rule) {
+    case HarmonyRule::Analogous:
+        return analogous;
+    case HarmonyRule::Complementary:
+        return complementary;
+    case HarmonyRule::SplitComplementary:
+        return splitComplementary;
+    case HarmonyRule::Triadic:
+        return triadic;
+    case HarmonyRule::Tetradic:
+        return tetradic;
+    case HarmonyRule::Monochromatic:
+        return monochromatic;
+    case HarmonyRule::Any:
+        break;
+    }
+    return {};
+}
+
+} // namespace huevane
