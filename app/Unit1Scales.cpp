@@ -34,21 +34,21 @@ void TForm1::createScales() {
 void TForm1::Scales1Click() {
     if (!m_scales) {
         m_scaleChooser = std::make_unique<PaletteFileChooser>(this, scaleExportFormats());
-        m_scales = new ScalesWindow(
-            ScalesWindowHooks{
-                .sources = colorSources(),
-                // Read on the sync tick's terms: no page round trip at rest.
-                .previewColors =
-                    [this] {
-                        PreviewScheme colors = m_previewScheme;
-                        m_pages.run([&] { colors = m_syncTickPages.previewColors(*EmbeddedWB2); });
-                        return colors;
-                    },
-                .caption = [this](const QString& name) { return caption(name); },
-                .exportDialog =
-                    m_seams.paletteDialog ? m_seams.paletteDialog : m_scaleChooser.get(),
-            },
-            this);
+        m_scales =
+            new ScalesWindow(ScalesWindowHooks{
+                                 .sources = colorSources(),
+                                 // Read on the sync tick's terms: no page round trip at rest.
+                                 .previewColors =
+                                     [this] {
+                                         return m_pages.shown()
+                                                    ? m_syncTickPages.previewColors(*EmbeddedWB2)
+                                                    : m_previewScheme;
+                                     },
+                                 .caption = [this](const QString& name) { return caption(name); },
+                                 .exportDialog = m_seams.paletteDialog ? m_seams.paletteDialog
+                                                                       : m_scaleChooser.get(),
+                             },
+                             this);
     }
     m_scales->showScales();
 }

@@ -16,8 +16,8 @@ namespace {
 
 constexpr auto help =
     "Converts the palette file IN into the palette file OUT. The extension of each\n"
-    "names its format (see below); a .css file is read when it holds a Tailwind\n"
-    "@theme block, and written as CSS custom properties unless it is named\n"
+    "names its format (the formats follow); a .css file is read when it holds a\n"
+    "Tailwind @theme block, and written as CSS custom properties unless it is named\n"
     ".tailwind.css. What the import found is told on standard error; OUT is\n"
     "written whole or not at all.\n"
     "\n"
@@ -36,6 +36,24 @@ QString writtenExtensions() {
     return extensions.join(QStringLiteral(", "));
 }
 
+// The format table as the help tells it: each format, its extensions, and
+// whether it is read.
+QString formatsHelp() {
+    QString text = QStringLiteral("\nFormats:\n");
+    for (const PaletteFormat* format : paletteFormats()) {
+        QStringList extensions = extensionsOf(*format);
+        for (QString& extension : extensions)
+            extension.prepend(u'.');
+        text +=
+            QStringLiteral("  %1: %2, %3\n")
+                .arg(QLatin1String(format->name), extensions.join(QStringLiteral(" ")),
+                     format == &designTokensHexFormat ? QStringLiteral("written with --tokens-hex")
+                     : format->read                   ? QStringLiteral("read and written")
+                                                      : QStringLiteral("written"));
+    }
+    return text;
+}
+
 int runConvert(const QStringList& arguments, CommandStreams& streams) {
     QCommandLineParser parser;
     const QCommandLineOption tokensHex(QStringLiteral("tokens-hex"));
@@ -49,8 +67,12 @@ int runConvert(const QStringList& arguments, CommandStreams& streams) {
 } // namespace
 
 constinit const Subcommand convertCommand{
-    "convert", "[--tokens-hex] IN OUT",
-    "converts a palette file into another format, by their extensions", help, runConvert};
+    "convert",
+    "[--tokens-hex] IN OUT",
+    "converts a palette file into another format, by their extensions",
+    help,
+    runConvert,
+    formatsHelp};
 
 int convertPaletteFile(const QString& in, const QString& out, CommandStreams& streams,
                        bool tokensHex) {

@@ -27,6 +27,9 @@ struct Subcommand {
     const char* help;      // what huevane NAME --help tells after the usage line
     // Runs the command on the arguments after its name.
     int (*run)(const QStringList& arguments, CommandStreams& streams);
+    // What the help tells after `help` that comes from a table (the formats);
+    // nullptr when nothing does.
+    QString (*helpFromTables)() = nullptr;
 };
 
 // Tells one line on standard error.

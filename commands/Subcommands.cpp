@@ -15,8 +15,8 @@ namespace {
 // The command table, in the order huevane --help lists the commands.
 constexpr const Subcommand* commandTable[] = {
     &convertCommand,
-    &scaleCommand,
     &generateCommand,
+    &scaleCommand,
 };
 
 QString usageOf(const Subcommand& command) {
@@ -45,7 +45,9 @@ int runSubcommand(const Subcommand& command, const QStringList& arguments,
     // the rest is wrong.
     for (const QString& argument : arguments)
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            streams.out.write((usageOf(command) + u'\n' + QLatin1String(command.help)).toUtf8());
+            const QString more = command.helpFromTables ? command.helpFromTables() : QString();
+            streams.out.write(
+                (usageOf(command) + u'\n' + QLatin1String(command.help) + more).toUtf8());
             return exitDone;
         }
     return command.run(arguments, streams);

@@ -178,6 +178,13 @@ private slots:
                      "Usage: huevane convert [--tokens-hex] IN OUT\n\nConverts the palette "
                      "file"),
                  own.out.constData());
+        // The formats come from the format table.
+        QVERIFY2(own.out.contains("\nFormats:\n  GIMP palette: .gpl, read and written\n"),
+                 own.out.constData());
+        QVERIFY(own.out.contains("\n  Design tokens: .tokens.json .json, read and written\n"));
+        QVERIFY(own.out.contains("\n  Design tokens, hex strings (older tools): .tokens.json, "
+                                 "written with --tokens-hex\n"));
+        QVERIFY(own.out.contains("\n  SCSS variables: .scss, written\n"));
         QCOMPARE(own.err, QByteArray());
         const ProgramRun program = runProgram({"--help"});
         QCOMPARE(program.exitCode, 0);

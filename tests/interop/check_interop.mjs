@@ -1,8 +1,8 @@
 // Reads what the program writes with readers that share no code with it:
 // ase-utils for swatch exchange files, Sass for SCSS (and CSS), PostCSS for the
 // CSS rules, Ajv with the design tokens format's schema for colors and Style
-// Dictionary for design tokens, Tailwind's compiler for themes (those of scales
-// in OKLCH, read back by culori), culori for the "Copy as" texts.
+// Dictionary for design tokens, Tailwind's compiler for themes and the themes of
+// scales, culori for the "Copy as" texts and the OKLCH values of the themes.
 // Usage: node check_interop.mjs WRITER FOLDER PACKAGES
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync } from 'node:fs';
