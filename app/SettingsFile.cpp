@@ -48,9 +48,23 @@ constexpr auto languageKey = "LangFile";
 constexpr auto accessibilitySection = "Accessibility";
 constexpr auto contrastStripKey = "ContrastStrip";
 constexpr auto visionKey = "VisionMode";
+constexpr auto darkSchemeSection = "DarkScheme";
+constexpr auto darkShownKey = "Shown";
 
 QString latin(const char* text) {
     return QString::fromLatin1(text);
+}
+
+// The dark set: a code for each role, or none when any role has no key.
+std::optional<PreviewScheme> readDarkColors(const ProfileFile& file) {
+    PreviewScheme colors;
+    for (int i = 0; i < roleCount; ++i) {
+        colors.codes[i] =
+            file.readString(latin(darkSchemeSection), latin(previewRoles[i].name), QString());
+        if (colors.codes[i].isNull())
+            return std::nullopt;
+    }
+    return colors;
 }
 
 } // namespace
@@ -78,6 +92,9 @@ WindowSettings readSettings(const QString& path, const WindowSettings& current) 
         visionModeFromKey(file.readString(latin(accessibilitySection), latin(visionKey),
                                           visionModeKey(settings.visionMode)))
             .value_or(settings.visionMode);
+    settings.darkColors = readDarkColors(file);
+    settings.darkShown = settings.darkColors &&
+                         file.readInteger(latin(darkSchemeSection), latin(darkShownKey), 0) != 0;
     return settings;
 }
 
@@ -94,6 +111,14 @@ void writeSettings(const QString& path, const WindowSettings& settings) {
                       settings.contrastStrip ? 1 : 0);
     file.writeString(latin(accessibilitySection), latin(visionKey),
                      visionModeKey(settings.visionMode));
+    // Until a dark set is made the file stays as a build without one wrote it.
+    if (settings.darkColors) {
+        file.writeInteger(latin(darkSchemeSection), latin(darkShownKey),
+                          settings.darkShown ? 1 : 0);
+        for (int i = 0; i < roleCount; ++i)
+            file.writeString(latin(darkSchemeSection), latin(previewRoles[i].name),
+                             settings.darkColors->codes[i]);
+    }
     file.save();
 }
 

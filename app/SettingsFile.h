@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QString>
+#include <optional>
 
 namespace huevane {
 
@@ -21,6 +22,10 @@ struct WindowSettings {
     // an older build reads as before and gives these their defaults.
     bool contrastStrip = true; // whether the contrast strip shows
     VisionMode visionMode = VisionMode::Normal;
+    // The preview's dark set and whether the preview shows it, in a last
+    // section of their own, written only once a dark set is made.
+    std::optional<PreviewScheme> darkColors;
+    bool darkShown = false; // never without darkColors
 
     bool operator==(const WindowSettings&) const = default;
 };
@@ -30,7 +35,8 @@ struct WindowSettings {
 QString settingsFileIn(const QString& programFolder);
 
 // Reads the settings file; a missing file or key keeps the value of current,
-// except the preview colors, whose default is the page template's.
+// except the preview colors, whose default is the page template's, and the
+// dark set, which is there only when the file holds a code for each role.
 WindowSettings readSettings(const QString& path, const WindowSettings& current);
 
 // Writes the settings file. The old file stays whole when the write fails

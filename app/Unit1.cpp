@@ -69,6 +69,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createGridCommands();
     createExchangeCommands();
     createScales();
+    createSchemeCommands();
     applyBuiltInCaptions();
     connectHandlers();
     m_placement = new FramePlacement(*this, desktopPlatform());
@@ -149,16 +150,19 @@ void TForm1::setPanel4Width(int width) {
 // ---- Settings ----------------------------------------------------------------
 
 WindowSettings TForm1::settings() const {
+    const SchemeSets sets = schemeSets();
     return WindowSettings{
         .bounds = outerBounds(),
         .panel1Height = panel1Height(),
         .panel6Width = panel6Width(),
         .panel4Width = panel4Width(),
-        .colors = m_previewScheme,
+        .colors = sets.light,
         .exportFileName = SaveDialog1->fileName(),
         .langFile = m_currentLangFile,
         .contrastStrip = ContrastStrip1->isChecked(),
         .visionMode = m_visionMode,
+        .darkColors = sets.dark,
+        .darkShown = sets.darkShown,
     };
 }
 
@@ -178,8 +182,7 @@ void TForm1::applySettings(const WindowSettings& settings) {
     setPanel1Height(settings.panel1Height);
     setPanel6Width(settings.panel6Width);
     setPanel4Width(settings.panel4Width);
-    m_previewScheme = settings.colors;
-    m_previewArea->setBackground(previewBackground(m_previewScheme));
+    setSchemeSets({settings.colors, settings.darkColors, settings.darkShown});
     SaveDialog1->setFileName(settings.exportFileName);
     m_currentLangFile = settings.langFile;
     ContrastStrip1->setChecked(settings.contrastStrip);
@@ -195,7 +198,9 @@ void TForm1::writeSettingsFile() {
     // the page is shown they are the ones read at start-up.
     WindowSettings current = settings();
     takePreviewColors();
-    current.colors = m_previewScheme;
+    const SchemeSets sets = schemeSets();
+    current.colors = sets.light;
+    current.darkColors = sets.dark;
     writeSettings(settingsFileIn(m_folder), current);
 }
 
@@ -439,11 +444,11 @@ void TForm1::Save1Click() {
     // The page saved is the one the preview shows.
     m_pages.run([this] {
         ExportFileDialog& dialog = m_seams.exportDialog ? *m_seams.exportDialog : *SaveDialog1;
-        saveSchemeAsHtml(
+        saveSchemeSetsAsHtml(
             dialog,
             [this] {
                 takePreviewColors();
-                return m_previewScheme;
+                return schemeSets();
             },
             m_exportTexts);
     });

@@ -12,6 +12,7 @@
 #include "pages/PageWaits.h"
 #include "pages/PreviewScheme.h"
 #include "pages/SyncTickPages.h"
+#include "scheme/SchemeSets.h"
 #include "support/FileLocations.h"
 
 #include <QMainWindow>
@@ -100,7 +101,9 @@ public:
     void setPanel4Width(int width);
 
     // Shared state, as it stands.
-    const PreviewScheme& previewScheme() const { return m_previewScheme; }
+    const PreviewScheme& previewScheme() const { return m_previewScheme; } // the set shown
+    // The preview's light and dark sets, the shown one as it stands.
+    SchemeSets schemeSets() const;
     const PreviewTexts& previewTexts() const { return m_previewTexts; }
     QString currentLangFile() const { return m_currentLangFile; }
     const QStringList& previewLines() const { return m_previewLines; }
@@ -145,6 +148,10 @@ public:
     void Suggestcolor1Click();
     void Applysuggestion1Click();
     void Scales1Click();
+    // The preview's dark set (Unit1Schemes.cpp).
+    void DarkScheme1Click(bool shown);
+    void SchemeFromColor1Click();
+    void DarkTwin1Click();
 
 protected:
     bool event(QEvent* event) override;
@@ -172,6 +179,12 @@ private:
     void connectAccessibility();
     // Shows the pages as the mode shows them, now and after every rewrite.
     void setVisionMode(VisionMode mode);
+    // The dark set's items of View (Unit1Schemes.cpp).
+    void createSchemeCommands();
+    // Takes both sets: the shown one becomes the preview scheme.
+    void setSchemeSets(const SchemeSets& sets);
+    // The same, and the page, its area and the strip show the set they name.
+    void showSchemeSets(const SchemeSets& sets);
     void createTimers();
     // Accessible names and tooltips, and the sizes that follow the captions.
     void applyBuiltInCaptions();
@@ -219,8 +232,11 @@ private:
     void setPanelSize(int which, int size);
     QSplitter* splitterOf(int which) const;
 
-    // Shared state.
+    // Shared state. The preview scheme is the set the page shows, which the
+    // role clicks, the strip and the palette commands work on; m_schemeSets
+    // holds the other (its shown set is m_previewScheme's stale copy).
     PreviewScheme m_previewScheme = PreviewScheme::defaults();
+    SchemeSets m_schemeSets;
     PreviewTexts m_previewTexts;
     PreviewTexts m_exportTexts; // what "Save html" writes: the texts the preview shows
     QString m_currentLangFile;
@@ -281,6 +297,7 @@ private:
     QMenu* PopupMenu4 = nullptr; // the fixes of a contrast pair
     QAction* Suggestcolor1 = nullptr;
     QAction* Applysuggestion1 = nullptr;
+    QAction* DarkScheme1 = nullptr;
 
     ContrastStrip* m_contrastStrip = nullptr;
     VisionMode m_visionMode = VisionMode::Normal;

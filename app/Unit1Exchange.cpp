@@ -6,6 +6,7 @@
 #include "collections/History.h"
 #include "collections/PaletteCommands.h"
 #include "exchange/ImportMessage.h"
+#include "exchange/SchemeExport.h"
 #include "pages/PageBridge.h"
 #include "support/ErrorReport.h"
 
@@ -94,10 +95,10 @@ void TForm1::createExchangeCommands() {
     // The schemes of the pages are exported once the pages show them.
     connect(preview, &QAction::triggered, this, guarded([this, preview] {
                 m_pages.run([this, preview] {
-                    exportToFile(preview, ExportShape::Scheme, [this] {
+                    // With a dark set both sets go, each format writing them its way.
+                    exportToFile(preview, schemeExportShape(m_schemeSets), [this] {
                         takePreviewColors();
-                        return PaletteDocument{
-                            {paletteFromScheme(m_previewScheme, QStringLiteral("Preview"))}};
+                        return schemeExportDocument(schemeSets());
                     });
                 });
             }));

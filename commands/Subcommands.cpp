@@ -3,6 +3,7 @@
 #include "commands/ConvertCommand.h"
 #include "commands/GenerateCommand.h"
 #include "commands/ScaleCommand.h"
+#include "commands/SchemeCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +16,7 @@ namespace {
 // The command table, in the order huevane --help lists the commands.
 constexpr const Subcommand* commandTable[] = {
     &convertCommand,
+    &schemeCommand,
     &generateCommand,
     &scaleCommand,
 };

@@ -6,9 +6,12 @@
 
 namespace huevane {
 
-// What an export holds: the palettes of the palette grid, or one scheme (the
-// preview's or the color wheel's), which is the document's first palette.
-enum class ExportShape { Palettes, Scheme };
+// What an export holds: the palettes of the palette grid, one scheme (the
+// preview's or the color wheel's), which is the document's first palette, or
+// the preview's light and dark sets, its first and second palettes ("light"
+// and "dark"). Formats that know color schemes write the last as a light
+// scheme with its dark counterpart, the others as two palettes.
+enum class ExportShape { Palettes, Scheme, LightAndDark };
 
 // One palette file format: a row of the format table (PaletteFiles.h). Each
 // format's pair of files defines its row beside its reader and writer.
@@ -30,6 +33,11 @@ struct PaletteFormat {
 // The first palette of a document, or an empty one.
 inline NamedPalette firstPalette(const PaletteDocument& document) {
     return document.palettes.isEmpty() ? NamedPalette{} : document.palettes.constFirst();
+}
+
+// The second palette of a document, or an empty one.
+inline NamedPalette secondPalette(const PaletteDocument& document) {
+    return document.palettes.size() < 2 ? NamedPalette{} : document.palettes.at(1);
 }
 
 // The one palette a format of one palette writes: the scheme, or the palettes

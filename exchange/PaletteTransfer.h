@@ -39,9 +39,4 @@ std::optional<QString> exportPalettes(PaletteFileDialog& dialog, const QString& 
 // Cancel.
 std::optional<ImportedPalettes> importPalettes(PaletteFileDialog& dialog, const QString& title);
 
-// What an import tells when it is done: the caption with %1 the colors read,
-// %2 the palette rows they fill and %3 the colors converted to sRGB, each
-// wherever it stands in the caption.
-QString importSummary(const QString& caption, const ImportedPalettes& imported);
-
 } // namespace huevane

@@ -9,9 +9,15 @@ namespace {
 const QString colorFallback = QStringLiteral("color");
 
 QByteArray scssVariablesFile(const PaletteDocument& document, ExportShape shape) {
-    return (shape == ExportShape::Scheme ? scssSchemeText(firstPalette(document))
-                                         : scssPalettesText(document))
-        .toUtf8();
+    switch (shape) {
+    case ExportShape::Scheme:
+        return scssSchemeText(firstPalette(document)).toUtf8();
+    case ExportShape::LightAndDark:
+        return scssMapsText(document).toUtf8();
+    case ExportShape::Palettes:
+        break;
+    }
+    return scssPalettesText(document).toUtf8();
 }
 
 } // namespace
@@ -42,6 +48,19 @@ QString scssPalettesText(const PaletteDocument& document) {
         blocks << text;
     }
     return blocks.join(u'\n');
+}
+
+QString scssMapsText(const PaletteDocument& document) {
+    IdentifierMaker variables(QStringLiteral("palette"));
+    QStringList maps;
+    for (const NamedPalette& palette : document.palettes) {
+        IdentifierMaker keys(colorFallback);
+        QString text = QStringLiteral("$%1: (\n").arg(variables.make(palette.name));
+        for (const NamedColor& color : palette.colors)
+            text += QStringLiteral("  \"%1\": %2,\n").arg(keys.make(color.name), cssHex(color.rgb));
+        maps << text + QStringLiteral(");\n");
+    }
+    return maps.join(u'\n');
 }
 
 } // namespace huevane

@@ -17,6 +17,8 @@ constexpr auto colorPrefix = "--color-";
 }
 
 QByteArray tailwindThemeFile(const PaletteDocument& document, ExportShape shape) {
+    if (shape == ExportShape::LightAndDark)
+        return tailwindLightDarkBytes(firstPalette(document), secondPalette(document));
     return tailwindThemeBytes(exportedDocument(document, shape));
 }
 
@@ -68,14 +70,11 @@ qsizetype lineAt(const QString& text, qsizetype pos) {
     return QStringView(text).left(pos).count(u'\n') + 1;
 }
 
-} // namespace
-
-constinit const PaletteFormat tailwindThemeFormat{"Tailwind CSS theme", "tailwind.css css",
-                                                  readTailwindTheme, tailwindThemeFile};
-
-QByteArray tailwindThemeBytes(const PaletteDocument& document) {
+// One "--color-<palette>-<color>: #rrggbb;" line a color, palettes one after
+// another; the names unique among them.
+QString colorDeclarations(const PaletteDocument& document, const QString& indent) {
     QSet<QString> taken;
-    QString text = QStringLiteral("@theme {\n");
+    QString text;
     for (const NamedPalette& palette : document.palettes) {
         const QString prefix = wordsOf(palette.name);
         for (const NamedColor& color : palette.colors) {
@@ -87,11 +86,35 @@ QByteArray tailwindThemeBytes(const PaletteDocument& document) {
             for (int n = 2; taken.contains(name); ++n)
                 name = base + u'-' + QString::number(n);
             taken.insert(name);
-            text += QStringLiteral("  ") + QLatin1String(colorPrefix) + name +
-                    QStringLiteral(": ") + cssHex(color.rgb) + QStringLiteral(";\n");
+            text += indent + QLatin1String(colorPrefix) + name + QStringLiteral(": ") +
+                    cssHex(color.rgb) + QStringLiteral(";\n");
         }
     }
-    return (text + QStringLiteral("}\n")).toUtf8();
+    return text;
+}
+
+} // namespace
+
+constinit const PaletteFormat tailwindThemeFormat{"Tailwind CSS theme", "tailwind.css css",
+                                                  readTailwindTheme, tailwindThemeFile};
+
+QByteArray tailwindThemeBytes(const PaletteDocument& document) {
+    return (QStringLiteral("@theme {\n") + colorDeclarations(document, QStringLiteral("  ")) +
+            QStringLiteral("}\n"))
+        .toUtf8();
+}
+
+QByteArray tailwindLightDarkBytes(const NamedPalette& light, const NamedPalette& dark) {
+    // The variables are named by the colors alone, the same in both sets.
+    const auto unnamed = [](NamedPalette palette) {
+        palette.name.clear();
+        return PaletteDocument{{palette}};
+    };
+    return (tailwindThemeBytes(unnamed(light)) +
+            (QStringLiteral("\n@layer theme {\n  :root {\n    @variant dark {\n") +
+             colorDeclarations(unnamed(dark), QStringLiteral("      ")) +
+             QStringLiteral("    }\n  }\n}\n"))
+                .toUtf8());
 }
 
 ImportedPalettes readTailwindTheme(const QByteArray& bytes) {

@@ -19,6 +19,14 @@ extern const PaletteFormat tailwindThemeFormat;
 // nothing is named "color".
 QByteArray tailwindThemeBytes(const PaletteDocument& document);
 
+// A light scheme with its dark counterpart: the light colors' "@theme" block,
+// each variable named by its color alone ("--color-page-background"), and the
+// same variables with the dark colors under Tailwind's dark variant on ":root"
+// in the theme layer, so every utility class of a role ("bg-page-background")
+// takes the dark color where the dark variant applies (by default, where the
+// reader prefers a dark color scheme). A reader of themes reads the light block.
+QByteArray tailwindLightDarkBytes(const NamedPalette& light, const NamedPalette& dark);
+
 // Reads the "--color-*" properties of every "@theme" block of a style sheet. A
 // name ending in a step ("--color-brand-500") is the palette before the step
 // and the step as its color; any other is the palette of its first word and

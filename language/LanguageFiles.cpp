@@ -113,6 +113,16 @@ const LanguageRow languageRowTable[] = {
     {"ScalesExport1", "Caption", "ScalesExport1", "ScalesExport1", 0, true, "&Export..."},
     {"ScaleStepHint1", "Caption", "ScaleStepHint1", "ScaleStepHint1", 0, true,
      "Click: make this step the current color. Right click: copy it as a CSS text"},
+    // The preview's dark set, and schemes of both sets from one color; the last
+    // four name the parts of the "Scheme from color" dialog.
+    {"DarkScheme1", "Caption", "DarkScheme1", "DarkScheme1", 0, true, "Dark scheme"},
+    {"SchemeFromColor1", "Caption", "SchemeFromColor1", "SchemeFromColor1", 0, true,
+     "Scheme from color..."},
+    {"DarkTwin1", "Caption", "DarkTwin1", "DarkTwin1", 0, true, "Dark twin of this scheme"},
+    {"SchemeSeed1", "Caption", "SchemeSeed1", "SchemeSeed1", 0, true, "Seed color"},
+    {"SchemeContrast1", "Caption", "SchemeContrast1", "SchemeContrast1", 0, true, "Contrast level"},
+    {"SchemeLight1", "Caption", "SchemeLight1", "SchemeLight1", 0, true, "Light"},
+    {"SchemeDark1", "Caption", "SchemeDark1", "SchemeDark1", 0, true, "Dark"},
     // Names and tooltips of the controls that show a picture or no text of
     // their own, and the roles of the palette grid's columns.
     {"SpeedButton1", "Hint", "SpeedButton1Hint", "SpeedButton1Hint", 0, true,

@@ -4,6 +4,7 @@
 #include "support/StrMan.h"
 #include "support/TextFile.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -81,12 +82,32 @@ QString exportedPageText(const PreviewScheme& scheme, const PreviewTexts& texts)
 
 bool saveSchemeAsHtml(ExportFileDialog& dialog, const std::function<PreviewScheme()>& freshScheme,
                       const PreviewTexts& texts) {
+    return saveSchemeSetsAsHtml(
+        dialog,
+        [&freshScheme] {
+            return SchemeSets{.light = freshScheme(), .dark = {}, .darkShown = false};
+        },
+        texts);
+}
+
+bool saveSchemeSetsAsHtml(ExportFileDialog& dialog, const std::function<SchemeSets()>& freshSchemes,
+                          const PreviewTexts& texts) {
     const std::optional<QString> path = dialog.chooseFileName();
     if (!path)
         return false;
-    const QString page = exportedPageText(freshScheme(), texts);
-    writeFileOrThrow(*path, page.toUtf8());
+    const SchemeSets sets = freshSchemes();
+    writeFileOrThrow(*path, exportedPageText(sets.light, texts).toUtf8());
+    if (sets.dark)
+        writeFileOrThrow(darkPagePath(*path), exportedPageText(*sets.dark, texts).toUtf8());
     return true;
+}
+
+QString darkPagePath(const QString& path) {
+    static const QString mark = QStringLiteral("-dark");
+    const QString extension = QFileInfo(path).suffix();
+    if (extension.isEmpty())
+        return path + mark;
+    return path.chopped(extension.size() + 1) + mark + u'.' + extension;
 }
 
 } // namespace huevane

@@ -2,6 +2,7 @@
 
 #include "language/PreviewTexts.h"
 #include "scheme/PreviewRoles.h"
+#include "scheme/SchemeSets.h"
 
 #include <QString>
 #include <functional>
@@ -30,5 +31,15 @@ public:
 // Returns whether a file was written.
 bool saveSchemeAsHtml(ExportFileDialog& dialog, const std::function<PreviewScheme()>& freshScheme,
                       const PreviewTexts& texts);
+
+// The same for the preview's two sets: the light set's page goes to the file
+// chosen, and with a dark set the same page in the dark colors goes beside it,
+// named with "-dark" before the extension (darkPagePath).
+bool saveSchemeSetsAsHtml(ExportFileDialog& dialog, const std::function<SchemeSets()>& freshSchemes,
+                          const PreviewTexts& texts);
+
+// "scheme.html" gives "scheme-dark.html"; a name without an extension gets
+// "-dark" at its end.
+QString darkPagePath(const QString& path);
 
 } // namespace huevane

@@ -263,6 +263,71 @@ private slots:
         QCOMPARE(read.visionMode, mode);
     }
 
+    // The dark set is read only when its section gives every role a code;
+    // whether it shows, only when there is one.
+    void darkSectionIsRead_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("body");   // the dark BODY0; empty: no dark set
+        QTest::addColumn<QString>("header"); // the dark HEADER0
+        QTest::addColumn<bool>("shown");
+        const QByteArray roles = "BODY0=101010\nHEADER0=EEEEEE\nTABLEHEADER0=1\nTABLELINK0=2\n"
+                                 "TABLEBODY0=3\nTABLEHEADERTEXT0=4\nLINKTEXT0=5\n"
+                                 "TABLEBODYCAPTION0=6\nTABLEBODYTEXT0=7\n";
+        QTest::newRow("shown") << "[DarkScheme]\nShown=1\n" + roles << "101010"
+                               << "EEEEEE" << true;
+        QTest::newRow("not shown, no key") << "[DarkScheme]\n" + roles << "101010"
+                                           << "EEEEEE" << false;
+        QTest::newRow("other letter cases")
+            << "[darkscheme]\nshown=0x1\n" + roles.toLower() << "101010"
+            << "eeeeee" << true;
+        QTest::newRow("empty code kept")
+            << "[DarkScheme]\nShown=1\n" + QByteArray(roles).replace("HEADER0=EEEEEE", "HEADER0=")
+            << "101010"
+            << "" << true;
+        QTest::newRow("a role missing")
+            << "[DarkScheme]\nShown=1\n" + QByteArray(roles).replace("LINKTEXT0=5\n", "") << ""
+            << "" << false;
+        QTest::newRow("shown without a set") << QByteArray("[DarkScheme]\nShown=1\n") << ""
+                                             << "" << false;
+    }
+    void darkSectionIsRead() {
+        QFETCH(QByteArray, section);
+        QFETCH(QString, body);
+        QFETCH(QString, header);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huevane.ini");
+        writeAll(path, olderBuildFile + section);
+        const WindowSettings read = readSettings(path, WindowSettings{});
+        QCOMPARE(read.darkColors.has_value(), !body.isEmpty());
+        if (read.darkColors) {
+            QCOMPARE(read.darkColors->codes[0], body);
+            QCOMPARE(read.darkColors->codes[1], header);
+        }
+        QCOMPARE(read.darkShown, shown);
+        QCOMPARE(read.colors, PreviewScheme::defaults());
+    }
+
+    // The section comes after every other one; the ones before keep their bytes.
+    void darkSectionIsWrittenLast() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huevane.ini");
+        writeAll(path, firstRunFile);
+        WindowSettings settings = readSettings(path, WindowSettings{});
+        writeSettings(path, settings);
+        QCOMPARE(readAll(path), firstRunFile);
+        settings.darkColors = PreviewScheme::defaults();
+        settings.darkColors->codes[0] = "123456";
+        settings.darkShown = true;
+        writeSettings(path, settings);
+        QCOMPARE(readAll(path),
+                 firstRunFile + "[DarkScheme]\r\nShown=1\r\nBODY0=123456\r\nHEADER0=000000\r\n"
+                                "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
+                                "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
+                                "TABLEBODYCAPTION0=B33300\r\nTABLEBODYTEXT0=000000\r\n");
+        QCOMPARE(readSettings(path, WindowSettings{}), settings);
+    }
+
     void reachableBounds_data() {
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<QRect>("expected");

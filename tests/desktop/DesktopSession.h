@@ -241,6 +241,22 @@ public:
         return shown;
     }
 
+    // Waits until at least `least` pixels of the window have the color and
+    // none has the color that should be gone; false when that never comes.
+    bool waitForRepaint(const QString& window, uint32_t color, size_t least, uint32_t gone) {
+        xcb_connection_t* x = xcb_connect(
+            m_desktop.environment().value("DISPLAY").toLocal8Bit().constData(), nullptr);
+        bool repainted = false;
+        for (int i = 0; i < 200 && !repainted && !xcb_connection_has_error(x); ++i) {
+            repainted = colorCount(x, window.toUInt(), color) >= least &&
+                        colorCount(x, window.toUInt(), gone) == 0;
+            if (!repainted)
+                QThread::msleep(50);
+        }
+        xcb_disconnect(x);
+        return repainted;
+    }
+
     bool waitForExit() {
         return m_process.waitForFinished(30000) && m_process.exitStatus() == QProcess::NormalExit;
     }
@@ -276,6 +292,26 @@ private:
                                 [color](uint32_t p) { return (p & 0xffffff) == color; });
         std::free(image);
         return seen == colors.size();
+    }
+
+    // How many pixels of the window have the color.
+    static size_t colorCount(xcb_connection_t* x, xcb_window_t window, uint32_t color) {
+        auto* geometry = xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr);
+        if (!geometry)
+            return 0;
+        auto* image = xcb_get_image_reply(x,
+                                          xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                                        geometry->width, geometry->height, ~0u),
+                                          nullptr);
+        std::free(geometry);
+        if (!image)
+            return 0;
+        const int count = xcb_get_image_data_length(image) / 4;
+        const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
+        const auto found = std::count_if(pixels, pixels + count,
+                                         [color](uint32_t p) { return (p & 0xffffff) == color; });
+        std::free(image);
+        return static_cast<size_t>(found);
     }
 
     const Desktop& m_desktop;

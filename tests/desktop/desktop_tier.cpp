@@ -309,6 +309,41 @@ private slots:
         QCOMPARE(readAll(folder + "/huevane_history.ini"), "\tA1B2C3\t\r\n" + historyAfterStart);
     }
 
+    // View > Dark scheme, chosen from the keyboard as a user does: the preview
+    // page is painted in the dark set (its background is the dark BODY0, far
+    // more of it than the contrast strip's sample shows, and the light BODY0 is
+    // gone from the window), and the choice is stored.
+    void darkSchemeRepaintsThePreview() {
+        if (placedByTheCompositor())
+            QSKIP("Wayland: nothing outside the compositor can type into its windows");
+        const QByteArray darkSection =
+            "[DarkScheme]\r\nShown=0\r\nBODY0=1A1110\r\nHEADER0=F1DFDC\r\n"
+            "TABLEHEADER0=FFB4A8\r\nTABLELINK0=5D3F3B\r\nTABLEBODY0=140C0B\r\n"
+            "TABLEHEADERTEXT0=561E16\r\nLINKTEXT0=FFDAD4\r\nTABLEBODYCAPTION0=DEC48C\r\n"
+            "TABLEBODYTEXT0=F1DFDC\r\n";
+        QTemporaryDir dir;
+        const QString folder = programFolder(dir, firstRunSettings + darkSection);
+        Program program(*desktop, folder);
+        const QString window = program.waitForWindow();
+        QVERIFY(!window.isEmpty());
+        QVERIFY(program.waitForPages(window));
+        const QProcessEnvironment env = desktop->environment();
+        run("xdotool", {"windowactivate", "--sync", window}, env);
+        // Alt takes the menu bar, Left wraps round to its last menu, View;
+        // Down opens it on its first item; the dark scheme is its third.
+        run("xdotool", {"key", "alt"}, env);
+        QThread::msleep(300);
+        run("xdotool", {"key", "Left", "Down"}, env);
+        QThread::msleep(300);
+        run("xdotool", {"key", "Down", "Down", "Return"}, env);
+        constexpr size_t morePixelsThanAStripSample = 4000;
+        QVERIFY(program.waitForRepaint(window, 0x1a1110, morePixelsThanAStripSample, 0xffd940));
+        run("wmctrl", {"-i", "-c", window}, env);
+        QVERIFY(program.waitForExit());
+        QCOMPARE(readAll(folder + "/huevane.ini"),
+                 firstRunSettings + QByteArray(darkSection).replace("Shown=0", "Shown=1"));
+    }
+
     // Absurd stored bounds: the window opens whole on the screen, frame and
     // title bar included, no larger than the free area.
     void absurdStoredBoundsOpenOnTheScreen() {

@@ -57,6 +57,24 @@ inline huevane::NamedPalette fixtureSchemePalette() {
              {"Body text", rgbOf(0x000000)}}};
 }
 
+// The default preview scheme and its dark twin as the preview exports them
+// when it has both sets: the palettes "light" and "dark", in palette column order.
+inline huevane::PaletteDocument fixtureLightAndDark() {
+    huevane::NamedPalette light = fixtureSchemePalette();
+    light.name = "light";
+    return {{light,
+             {"dark",
+              {{"Page background", rgbOf(0x282000)},
+               {"Table header background", rgbOf(0xC44000)},
+               {"Navigation background", rgbOf(0x462500)},
+               {"Table body background", rgbOf(0x000000)},
+               {"Page header text", rgbOf(0xFFFFFF)},
+               {"Table header text", rgbOf(0xF0F0F0)},
+               {"Link text", rgbOf(0xF96433)},
+               {"Body caption text", rgbOf(0xF15E2E)},
+               {"Body text", rgbOf(0xFFFFFF)}}}}};
+}
+
 namespace QTest {
 template <> inline char* toString(const huevane::NamedPalette& palette) {
     QString text = QStringLiteral("\"%1\":").arg(palette.name);

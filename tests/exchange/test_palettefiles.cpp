@@ -7,6 +7,7 @@
 #include "exchange/KritaPalette.h"
 #include "exchange/OfficeColorTable.h"
 #include "exchange/PaletteTransfer.h"
+#include "exchange/SchemeExport.h"
 #include "exchange/ScssVariables.h"
 #include "exchange/SwatchExchange.h"
 #include "exchange/TailwindTheme.h"
@@ -158,6 +159,52 @@ private slots:
                 .document.palettes.value(0);
         QCOMPARE(merged,
                  (NamedPalette{"A, B", {{"A: x", rgbOf(0x010203)}, {"B: y", rgbOf(0xFFFFFF)}}}));
+    }
+
+    // The preview's light and dark sets: the formats of style sheets and
+    // tokens write a light scheme with its dark counterpart, the others the
+    // two palettes as they write any two.
+    void lightAndDarkSchemes_data() {
+        QTest::addColumn<const PaletteFormat*>("format");
+        QTest::addColumn<QString>("fixture"); // empty: as two palettes
+        const std::pair<const PaletteFormat*, const char*> schemeFormats[] = {
+            {&cssPropertiesFormat, "scheme-dark.css"},
+            {&scssVariablesFormat, "scheme-dark.scss"},
+            {&designTokensFormat, "scheme-dark.tokens.json"},
+            {&tailwindThemeFormat, "scheme-dark.tailwind.css"},
+        };
+        for (const PaletteFormat* format : paletteFormats()) {
+            QString fixture;
+            for (const auto& [schemeFormat, name] : schemeFormats)
+                if (format == schemeFormat)
+                    fixture = QLatin1String(name);
+            QTest::newRow(format->name) << format << fixture;
+        }
+    }
+    void lightAndDarkSchemes() {
+        QFETCH(const PaletteFormat*, format);
+        QFETCH(QString, fixture);
+        const PaletteDocument both = fixtureLightAndDark();
+        const QByteArray written = exportBytes(*format, both, ExportShape::LightAndDark);
+        if (fixture.isEmpty())
+            QCOMPARE(written, exportBytes(*format, both, ExportShape::Palettes));
+        else
+            QCOMPARE(written, exchangeFixture(fixture));
+    }
+
+    // The preview exports its light set as before until it has a dark set.
+    void schemeExportOfThePreview() {
+        SchemeSets sets;
+        QCOMPARE(schemeExportShape(sets), ExportShape::Scheme);
+        QCOMPARE(schemeExportDocument(sets), (PaletteDocument{{fixtureSchemePalette()}}));
+        sets.dark = PreviewScheme::defaults();
+        sets.dark->codes = {"282000", "FFFFFF", "C44000", "462500", "000000",
+                            "F0F0F0", "F96433", "F15E2E", "FFFFFF"};
+        QCOMPARE(schemeExportShape(sets), ExportShape::LightAndDark);
+        QCOMPARE(schemeExportDocument(sets), fixtureLightAndDark());
+        // Which set the preview shows does not matter.
+        sets.darkShown = true;
+        QCOMPARE(schemeExportDocument(sets), fixtureLightAndDark());
     }
 
     void readsByExtension_data() {

@@ -236,6 +236,106 @@ function tokenValues(name, valueOf) {
   check('scss maps', same(looked, wanted), JSON.stringify(looked));
 }
 
+// The preview's light and dark sets. The style sheet is read in each color
+// scheme as a browser would: the ":root" rules at the top level always apply,
+// those inside "@media (prefers-color-scheme: dark)" only in the dark one, the
+// later declaration winning. Each role's property resolves to its light value
+// in the light scheme and to its dark value in the dark one.
+function resolvedProperties(root, scheme) {
+  const values = new Map();
+  const applies = (node) => {
+    for (let parent = node.parent; parent && parent.type !== 'root'; parent = parent.parent) {
+      if (parent.type !== 'atrule')
+        continue;
+      if (parent.name === 'media' && /^\(\s*prefers-color-scheme:\s*dark\s*\)$/.test(parent.params))
+        return scheme === 'dark';
+      if (parent.name === 'media' && /^\(\s*prefers-color-scheme:\s*light\s*\)$/.test(parent.params))
+        return scheme === 'light';
+      if (parent.name !== 'layer')
+        return false;
+    }
+    return true;
+  };
+  root.walkRules((rule) => {
+    if (!rule.selectors.some((s) => s === ':root') || !applies(rule))
+      return;
+    rule.each((d) => { if (d.type === 'decl') values.set(d.prop, d.value); });
+  });
+  return values;
+}
+{
+  const [light, dark] = expected.lightDark;
+  check('light and dark palettes', light.name === 'light' && dark.name === 'dark');
+  const root = postcss.parse(text('scheme-dark.css'));
+  const inLight = resolvedProperties(root, 'light');
+  const inDark = resolvedProperties(root, 'dark');
+  check('css both schemes: the page takes both', inLight.get('color-scheme') === 'light dark',
+        inLight.get('color-scheme'));
+  const roles = [...inLight.keys()].filter((p) => p.startsWith('--'));
+  check('css both schemes: a property a role', roles.length === light.colors.length, roles.join(' '));
+  check('css both schemes: light values', same(roles.map((p) => inLight.get(p)),
+                                               light.colors.map((c) => c.hex)));
+  check('css both schemes: dark values', same(roles.map((p) => inDark.get(p)),
+                                              dark.colors.map((c) => c.hex)),
+        JSON.stringify(roles.map((p) => inDark.get(p))));
+  // The check can fail: the light scheme never sees a dark value.
+  check('css both schemes: the sets differ', roles.every((p) => inLight.get(p) !== inDark.get(p)));
+
+  // SCSS: the two maps, read by the compiler.
+  const maps = sass.compileString(
+    '@use "scheme-dark" as m;\n' +
+      '.light { @each $name, $value in m.$light { --#{$name}: #{$value}; } }\n' +
+      '.dark { @each $name, $value in m.$dark { --#{$name}: #{$value}; } }',
+    { loadPaths: [folder] }).css;
+  const mapRules = postcss.parse(maps).nodes.filter((n) => n.type === 'rule');
+  check('scss maps', same(mapRules.map((r) => customProperties(r).map((d) => d.value)),
+                          [light.colors.map((c) => c.hex), dark.colors.map((c) => c.hex)]),
+        maps);
+  check('scss maps: same keys', same(...mapRules.map((r) => customProperties(r).map((d) => d.prop))));
+
+  // Tokens: the groups light and dark, valid by the schema, read by Style Dictionary.
+  const tokens = JSON.parse(text('scheme-dark.tokens.json'));
+  check('tokens: groups light and dark', same(Object.keys(tokens), ['light', 'dark']));
+  const validate = new Ajv({ allErrors: true, strict: false }).compile(
+    JSON.parse(readFileSync(new URL('design-tokens-color.schema.json', import.meta.url), 'utf8')));
+  check('tokens light and dark valid by the schema', validate(tokens), JSON.stringify(validate.errors));
+  const dictionary = new StyleDictionary({
+    source: [file('scheme-dark.tokens.json')], log: { verbosity: 'silent', warnings: 'disabled' },
+    platforms: { css: { transformGroup: 'css' } } });
+  const read = (await dictionary.getPlatformTokens('css')).allTokens;
+  for (const [group, palette] of [['light', light], ['dark', dark]])
+    check(`style dictionary reads the ${group} group`,
+          same(read.filter((t) => t.path[0] === group).map((t) => t.$value ?? t.value),
+               palette.colors.map((c) => c.hex)));
+
+  // Tailwind: compiled by its own compiler, each role's utility class takes
+  // the role's variable, which is the light value in the light scheme and the
+  // dark value in the dark one.
+  const { compile } = require('@tailwindcss/node');
+  const theme = text('scheme-dark.tailwind.css');
+  const names = [];
+  postcss.parse(theme).walkAtRules('theme', (rule) =>
+    rule.walkDecls(/^--color-/, (d) => names.push(d.prop.slice(8))));
+  check('tailwind: a variable a role', names.length === light.colors.length, names.join(' '));
+  const compiled = postcss.parse((await compile(`@import "tailwindcss";\n${theme}`,
+    { base: packages, onDependency: () => {} })).build(names.map((n) => `bg-${n}`)));
+  const classes = new Map();
+  compiled.walkRules(/^\.bg-/, (rule) =>
+    rule.walkDecls('background-color', (d) => classes.set(rule.selector.slice(4), d.value)));
+  const twLight = resolvedProperties(compiled, 'light');
+  const twDark = resolvedProperties(compiled, 'dark');
+  const resolve = (values, name) => {
+    const value = classes.get(name) ?? '';
+    return value.startsWith('var(') ? values.get(value.slice(4, -1)) : value;
+  };
+  check('tailwind light values', same(names.map((n) => resolve(twLight, n)),
+                                      light.colors.map((c) => c.hex)),
+        JSON.stringify(names.map((n) => [classes.get(n), resolve(twLight, n)])));
+  check('tailwind dark values', same(names.map((n) => resolve(twDark, n)),
+                                     dark.colors.map((c) => c.hex)),
+        JSON.stringify(names.map((n) => resolve(twDark, n))));
+}
+
 // Copy as: each text parsed back gives the same sRGB color within rounding.
 for (const { hex, texts } of expected.copyAs) {
   const want = culori.parse(hex);

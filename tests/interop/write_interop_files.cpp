@@ -6,6 +6,7 @@
 #include "exchange/DesignTokens.h"
 #include "exchange/PaletteFiles.h"
 #include "exchange/ScaleSheets.h"
+#include "exchange/SchemeExport.h"
 #include "exchange/ScssVariables.h"
 #include "exchange/SwatchExchange.h"
 #include "exchange/TailwindTheme.h"
@@ -112,6 +113,15 @@ QJsonArray copyAsJson() {
     return list;
 }
 
+// The preview's two sets as its exports hold them: the template's colors and a
+// dark set of other colors, so each role's two values differ.
+SchemeSets lightAndDark() {
+    PreviewScheme dark;
+    dark.codes = {"1A1110", "F1DFDC", "FFB4A8", "5D3F3B", "140C0B",
+                  "561E16", "FFDAD4", "DEC48C", "E4E1E9"};
+    return {PreviewScheme::defaults(), dark, true};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +149,13 @@ int main(int argc, char** argv) {
             writeFileOrThrow(
                 folder + QStringLiteral("palette-%1.ase").arg(i),
                 exportBytes(swatchExchangeFormat, {{document.palettes[i]}}, ExportShape::Palettes));
+        // The preview's light and dark sets in each format that knows both.
+        const SchemeSets sets = lightAndDark();
+        for (const PaletteFormat* format : {&cssPropertiesFormat, &scssVariablesFormat,
+                                            &designTokensFormat, &tailwindThemeFormat})
+            writeFileOrThrow(
+                folder + "scheme-dark." + extensionsOf(*format).constFirst(),
+                exportBytes(*format, schemeExportDocument(sets), schemeExportShape(sets)));
         // A tonal scale named by its steps, as Tailwind's utilities name them.
         const PaletteDocument stepsDocument{{steps()}};
         writeFileOrThrow(folder + "steps.tailwind.css",
@@ -152,6 +169,7 @@ int main(int argc, char** argv) {
         const QJsonObject expected{{"palettes", paletteJson(document)},
                                    {"steps", paletteJson(stepsDocument)},
                                    {"scheme", paletteJson(schemeDocument)},
+                                   {"lightDark", paletteJson(schemeExportDocument(lightAndDark()))},
                                    {"copyAs", copyAsJson()},
                                    {"scales", scalesJson()}};
         writeFileOrThrow(folder + "expected.json", QJsonDocument(expected).toJson());

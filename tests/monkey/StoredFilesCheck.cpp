@@ -62,11 +62,16 @@ QStringList storedFileFaults(const QString& programFolder) {
     const QString settingsPath = folder + "huevane.ini";
     try {
         const WindowSettings settings = readSettings(settingsPath, WindowSettings{});
-        for (int i = 0; i < roleCount; ++i)
-            if (!isCode(settings.colors.codes[i]))
-                faults << QStringLiteral("%1: %2=%3")
-                              .arg(settingsPath, QString::fromLatin1(previewRoles[i].name),
-                                   settings.colors.codes[i]);
+        // The light set, and the dark set once one is made.
+        QList<PreviewScheme> sets{settings.colors};
+        if (settings.darkColors)
+            sets << *settings.darkColors;
+        for (const PreviewScheme& set : sets)
+            for (int i = 0; i < roleCount; ++i)
+                if (!isCode(set.codes[i]))
+                    faults << QStringLiteral("%1: %2=%3")
+                                  .arg(settingsPath, QString::fromLatin1(previewRoles[i].name),
+                                       set.codes[i]);
     } catch (const Error& error) {
         faults << settingsPath + ": " + error.message();
     }

@@ -232,6 +232,57 @@ private slots:
         }
         QVERIFY(QFileInfo(path).isDir());
     }
+
+    void darkPagePath_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("dark");
+        QTest::newRow("html") << "/a/scheme.html"
+                              << "/a/scheme-dark.html";
+        QTest::newRow("two dots") << "/a/my.scheme.htm"
+                                  << "/a/my.scheme-dark.htm";
+        QTest::newRow("dot in the folder only") << "/a.b/scheme"
+                                                << "/a.b/scheme-dark";
+        QTest::newRow("no extension") << "scheme"
+                                      << "scheme-dark";
+    }
+    void darkPagePath() {
+        QFETCH(QString, path);
+        QFETCH(QString, dark);
+        QCOMPARE(huevane::darkPagePath(path), dark);
+    }
+
+    // The light set's page goes where it always went; a dark set's page goes
+    // beside it, and only when there is a dark set.
+    void bothSetsGoToTwoPages() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("scheme.html"));
+        const QString darkPath = folder.filePath(QStringLiteral("scheme-dark.html"));
+        QStringList log;
+        ScriptedDialog dialog(path, log);
+        const PreviewTexts texts{QStringLiteral("Header"), {}, QStringLiteral("Link"), {}, {}};
+        PreviewScheme dark = distinctScheme();
+        std::reverse(dark.codes.begin(), dark.codes.end());
+
+        QVERIFY(saveSchemeSetsAsHtml(
+            dialog,
+            [] {
+                return SchemeSets{PreviewScheme::defaults(), {}, false};
+            },
+            texts));
+        QCOMPARE(readFile(path), exportedPageText(PreviewScheme::defaults(), texts).toUtf8());
+        QVERIFY(!QFile::exists(darkPath));
+
+        QVERIFY(saveSchemeSetsAsHtml(
+            dialog,
+            [&] {
+                return SchemeSets{distinctScheme(), dark, true};
+            },
+            texts));
+        QCOMPARE(readFile(path), exportedPageText(distinctScheme(), texts).toUtf8());
+        QCOMPARE(readFile(darkPath), exportedPageText(dark, texts).toUtf8());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList({"scheme-dark.html", "scheme.html"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHtmlExport)
