@@ -28,7 +28,7 @@ extern const PaletteFormat cssScaleFormat;
 extern const PaletteFormat scssScaleMapFormat;
 
 // What an export of scales offers: the three style sheets, then every palette
-// format of the format table. Three of them write ".css": the filter chosen
+// format of the format table. Several of them write ".css": the filter chosen
 // decides among them (exportTarget).
 std::span<const PaletteFormat* const> scaleExportFormats();
 
