@@ -4,6 +4,7 @@
 #include "colorspace/HexCode.h"
 #include "exchange/DesignTokens.h"
 #include "exchange/GimpPalette.h"
+#include "exchange/HexList.h"
 #include "exchange/ScaleSheets.h"
 #include "exchange/SwatchExchange.h"
 #include "support/Error.h"
@@ -26,8 +27,7 @@ constexpr auto help =
     "  --format FORMAT          lines: one step a line, its name and its code RRGGBB;\n"
     "                           css: CSS custom properties; scss: an SCSS map;\n"
     "                           tailwind: a Tailwind CSS v4 theme in OKLCH;\n"
-    "                           tokens, gpl, ase: the palette formats;\n"
-    "                           hex: one code rrggbb a line\n"
+    "                           tokens, gpl, ase, hex: the palette formats\n"
     "  -o FILE                  writes FILE, whole or not at all, instead of standard\n"
     "                           output; without --format its extension names the format\n"
     "                           (.css custom properties, .scss, .tokens.json, .gpl, .ase,\n"
@@ -44,42 +44,26 @@ QByteArray linesOf(const NamedPalette& scale) {
     return bytes;
 }
 
-// A plain hex list: one code "rrggbb" a line, as .hex palette files hold them.
-QByteArray hexListOf(const NamedPalette& scale) {
-    QByteArray bytes;
-    for (const NamedColor& step : scale.colors)
-        bytes += cssHex(step.rgb).mid(1).toLatin1() + '\n';
-    return bytes;
-}
-
 // The formats the command writes, by the word --format takes: a row of the
-// format table or of the scale style sheets, or a plain text of its own with
-// the extension that names it.
+// format table or of the scale style sheets; none for the lines of names and codes.
 struct ScaleOutput {
     const char* key;
     const PaletteFormat* format;
-    QByteArray (*plain)(const NamedPalette& scale);
-    const char* plainExtension;
 
     QByteArray bytes(const NamedPalette& scale) const {
-        return format ? exportBytes(*format, {{scale}}, ExportShape::Palettes) : plain(scale);
-    }
-    QStringList extensions() const {
-        if (format)
-            return extensionsOf(*format);
-        return plainExtension ? QStringList{QLatin1String(plainExtension)} : QStringList();
+        return format ? exportBytes(*format, {{scale}}, ExportShape::Palettes) : linesOf(scale);
     }
 };
 
 constexpr ScaleOutput outputs[] = {
-    {"lines", nullptr, linesOf, nullptr},
-    {"css", &cssScaleFormat, nullptr, nullptr},
-    {"scss", &scssScaleMapFormat, nullptr, nullptr},
-    {"tailwind", &tailwindScaleFormat, nullptr, nullptr},
-    {"tokens", &designTokensFormat, nullptr, nullptr},
-    {"gpl", &gimpPaletteFormat, nullptr, nullptr},
-    {"ase", &swatchExchangeFormat, nullptr, nullptr},
-    {"hex", nullptr, hexListOf, "hex"},
+    {"lines", nullptr},
+    {"css", &cssScaleFormat},
+    {"scss", &scssScaleMapFormat},
+    {"tailwind", &tailwindScaleFormat},
+    {"tokens", &designTokensFormat},
+    {"gpl", &gimpPaletteFormat},
+    {"ase", &swatchExchangeFormat},
+    {"hex", &hexListFormat},
 };
 
 QString outputKeys() {
@@ -100,9 +84,10 @@ const ScaleOutput* outputOfKey(const QString& key) {
 // properties), any other name gets lines.
 const ScaleOutput& outputOfFileName(const QString& path) {
     for (const ScaleOutput& output : outputs)
-        for (const QString& extension : output.extensions())
-            if (path.endsWith(u'.' + extension, Qt::CaseInsensitive))
-                return output;
+        if (output.format)
+            for (const QString& extension : extensionsOf(*output.format))
+                if (path.endsWith(u'.' + extension, Qt::CaseInsensitive))
+                    return output;
     return outputs[0];
 }
 

@@ -3,8 +3,6 @@
 #include "colorspace/CssText.h"
 #include "exchange/Identifiers.h"
 
-#include <QFileInfo>
-
 namespace huevane {
 
 namespace {
@@ -82,7 +80,7 @@ QByteArray scssScaleMaps(const PaletteDocument& document, ExportShape shape) {
 
 } // namespace
 
-constinit const PaletteFormat tailwindScaleFormat{"Tailwind CSS theme", "css", nullptr,
+constinit const PaletteFormat tailwindScaleFormat{"Tailwind CSS theme in OKLCH", "css", nullptr,
                                                   tailwindScaleTheme};
 constinit const PaletteFormat cssScaleFormat{"CSS custom properties of scales", "css", nullptr,
                                              cssScaleProperties};
@@ -104,14 +102,6 @@ std::span<const PaletteFormat* const> scaleExportFormats() {
         return list;
     }();
     return formats;
-}
-
-ExportTarget scaleExportTarget(const QString& chosenPath, const PaletteFormat& chosenFilter) {
-    const QString name = QFileInfo(chosenPath).fileName();
-    for (const QString& extension : extensionsOf(chosenFilter))
-        if (name.endsWith(u'.' + extension, Qt::CaseInsensitive))
-            return {chosenPath, &chosenFilter};
-    return exportTarget(chosenPath, chosenFilter);
 }
 
 } // namespace huevane

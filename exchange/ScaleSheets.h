@@ -28,12 +28,8 @@ extern const PaletteFormat cssScaleFormat;
 extern const PaletteFormat scssScaleMapFormat;
 
 // What an export of scales offers: the three style sheets, then every palette
-// format of the format table.
+// format of the format table. Several of them write ".css": the filter chosen
+// decides among them (exportTarget).
 std::span<const PaletteFormat* const> scaleExportFormats();
-
-// Where an export of scales goes: a name that ends in one of the chosen
-// filter's extensions is written in the chosen format (".css" is the extension
-// of three of them); any other name as exportTarget says.
-ExportTarget scaleExportTarget(const QString& chosenPath, const PaletteFormat& chosenFilter);
 
 } // namespace huevane

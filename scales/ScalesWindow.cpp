@@ -263,7 +263,7 @@ void ScalesWindow::exportScales() {
         dialog.chooseExportFile(titleOf(caption(exportCaption)));
     if (!chosen)
         return;
-    const ExportTarget target = scaleExportTarget(chosen->path, *chosen->filter);
+    const ExportTarget target = exportTarget(chosen->path, *chosen->filter);
     writeFileOrThrow(target.path,
                      exportBytes(*target.format, shownScales(), ExportShape::Palettes));
 }

@@ -152,7 +152,7 @@ private slots:
         QFETCH(const PaletteFormat*, filter);
         QFETCH(QString, path);
         QFETCH(const PaletteFormat*, format);
-        const ExportTarget target = scaleExportTarget(chosen, *filter);
+        const ExportTarget target = exportTarget(chosen, *filter);
         QCOMPARE(target.path, path);
         QCOMPARE(target.format, format);
     }
