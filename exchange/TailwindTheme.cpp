@@ -66,9 +66,23 @@ QString withoutComments(const QString& text) {
     return result;
 }
 
-qsizetype lineAt(const QString& text, qsizetype pos) {
-    return QStringView(text).left(pos).count(u'\n') + 1;
-}
+// The line numbers of positions in a text, each at or after the one before:
+// the line ends are counted once, moving forward.
+class LineCounter {
+public:
+    explicit LineCounter(const QString& text) : m_text(text) {}
+
+    qsizetype lineAt(qsizetype pos) {
+        m_line += QStringView(m_text).mid(m_pos, pos - m_pos).count(u'\n');
+        m_pos = pos;
+        return m_line;
+    }
+
+private:
+    const QString& m_text;
+    qsizetype m_pos = 0;
+    qsizetype m_line = 1;
+};
 
 // One "--color-<palette>-<color>: #rrggbb;" line a color, palettes one after
 // another; the names unique among them.
@@ -127,6 +141,7 @@ ImportedPalettes readTailwindTheme(const QByteArray& bytes) {
     const QString text = withoutComments(source);
 
     ImportedPalettes result;
+    LineCounter lines(text);
     QList<NamedPalette>& palettes = result.document.palettes;
     qsizetype colors = 0;
     bool themed = false;
@@ -138,19 +153,23 @@ ImportedPalettes readTailwindTheme(const QByteArray& bytes) {
             continue;
         const qsizetype close = text.indexOf(u'}', open);
         if (close < 0)
-            fail(lineAt(text, open), QStringLiteral("the @theme block is not closed"));
+            fail(lines.lineAt(open), QStringLiteral("the @theme block is not closed"));
         themed = true;
         qsizetype pos = open + 1;
         while (pos < close) {
             qsizetype end = text.indexOf(u';', pos);
             if (end < 0 || end > close)
                 end = close;
-            const QString declaration = text.mid(pos, end - pos).trimmed();
-            const qsizetype line =
-                lineAt(text, pos + text.mid(pos, end - pos).indexOf(declaration));
+            const QString piece = text.mid(pos, end - pos);
+            const QString declaration = piece.trimmed();
+            const qsizetype start = pos;
             pos = end + 1;
             if (declaration.isEmpty())
                 continue;
+            qsizetype first = 0; // the declaration's first character in the piece
+            while (piece[first].isSpace())
+                ++first;
+            const qsizetype line = lines.lineAt(start + first);
             const qsizetype colon = declaration.indexOf(u':');
             if (colon < 0)
                 fail(line, QStringLiteral("a declaration without \":\""));
