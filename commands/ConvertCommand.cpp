@@ -78,15 +78,16 @@ int convertPaletteFile(const QString& in, const QString& out, CommandStreams& st
                        bool tokensHex) {
     const PaletteFormat* format = formatOfFileName(out);
     if (!format) {
-        tellLine(streams, QStringLiteral("huevane convert: \"%1\" names no palette format; "
-                                         "OUT ends in one of %2")
-                              .arg(QDir::toNativeSeparators(out), writtenExtensions()));
+        tellFault(streams, convertCommand,
+                  QStringLiteral("\"%1\" names no palette format; OUT ends in one of %2")
+                      .arg(QDir::toNativeSeparators(out), writtenExtensions()));
         return exitUsage;
     }
     if (tokensHex) {
         if (format != &designTokensFormat) {
-            tellLine(streams, QStringLiteral("huevane convert: --tokens-hex needs a design "
-                                             "tokens OUT (.tokens.json or .json)"));
+            tellFault(streams, convertCommand,
+                      QStringLiteral("--tokens-hex needs a design tokens OUT (.tokens.json or "
+                                     ".json)"));
             return exitUsage;
         }
         format = &designTokensHexFormat;

@@ -3,7 +3,6 @@
 #include "exchange/PaletteFiles.h"
 #include "imagepalette/ImagePalette.h"
 #include "support/Error.h"
-#include "support/TextFile.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -109,10 +108,10 @@ int runExtract(const QStringList& arguments, CommandStreams& streams) {
     bool isNumber = false;
     const int colorCount = parser.value(count).toInt(&isNumber);
     if (!isNumber || colorCount < 1 || colorCount > maxPaletteCount) {
-        tellLine(streams,
-                 QStringLiteral("huevane extract: --count takes a number 1..%1, not \"%2\"")
-                     .arg(maxPaletteCount)
-                     .arg(parser.value(count)));
+        tellFault(streams, extractCommand,
+                  QStringLiteral("--count takes a number 1..%1, not \"%2\"")
+                      .arg(maxPaletteCount)
+                      .arg(parser.value(count)));
         return exitUsage;
     }
     // Without --format, the output file's extension names the format.
@@ -120,27 +119,25 @@ int runExtract(const QStringList& arguments, CommandStreams& streams) {
                                                            ? outputOfKey(parser.value(format))
                                                            : formatOfFileName(parser.value(file));
     if (!output) {
-        tellLine(streams, QStringLiteral("huevane extract: --format takes one of %1, not \"%2\"")
-                              .arg(formatKeys(), parser.value(format)));
+        tellFault(streams, extractCommand,
+                  QStringLiteral("--format takes one of %1, not \"%2\"")
+                      .arg(formatKeys(), parser.value(format)));
         return exitUsage;
     }
 
     const QString image = parser.positionalArguments().constFirst();
+    QStringList codes;
     try {
-        const QStringList codes = colorCodes(quietPaletteFromImage(image, colorCount));
-        const QByteArray bytes =
-            *output ? exportBytes(**output, {{paletteFromCodes(codes, paletteNameOfImage(image))}},
-                                  ExportShape::Palettes)
-                    : linesOf(codes);
-        if (parser.isSet(file))
-            writeFileOrThrow(parser.value(file), bytes);
-        else
-            streams.out.write(bytes);
+        codes = colorCodes(quietPaletteFromImage(image, colorCount));
     } catch (const Error& error) {
         tellLine(streams, error.message());
         return exitRefused;
     }
-    return exitDone;
+    const QByteArray bytes =
+        *output ? exportBytes(**output, {{paletteFromCodes(codes, paletteNameOfImage(image))}},
+                              ExportShape::Palettes)
+                : linesOf(codes);
+    return writeResult(streams, optionValue(parser, file), bytes);
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 #include "exchange/PaletteFiles.h"
 #include "exchange/ScssVariables.h"
 #include "generate/Generation.h"
-#include "support/Error.h"
-#include "support/TextFile.h"
 
 #include <QRandomGenerator>
 
@@ -59,18 +57,11 @@ const SchemeOutput* schemeOutputOf(const QString& name) {
     return nullptr;
 }
 
-QByteArray linesOf(const RoleColors& colors) {
-    QByteArray text;
-    for (int role = 0; role < roleCount; ++role)
-        text += QByteArray(previewRoles[role].name) + ' ' + hexCode(colors[role]).toLatin1() + '\n';
-    return text;
-}
-
 QByteArray bytesOf(const SchemeOutput& output, const RoleColors& colors) {
+    const PreviewScheme scheme = previewSchemeOf(colors);
     if (!output.format)
-        return linesOf(colors);
-    const PaletteDocument document{
-        {paletteFromScheme(previewSchemeOf(colors), QStringLiteral("Generated"))}};
+        return roleLines(scheme);
+    const PaletteDocument document{{paletteFromScheme(scheme, QStringLiteral("Generated"))}};
     return exportBytes(*output.format, document, ExportShape::Scheme);
 }
 
@@ -163,33 +154,25 @@ int runGenerate(const QStringList& arguments, CommandStreams& streams) {
         return exitUsage;
     GenerateOptions options;
     if (const std::optional<QString> fault = readOptions(parser, options)) {
-        tellLine(streams, QStringLiteral("huevane generate: ") + *fault);
+        tellFault(streams, generateCommand, *fault);
         return exitUsage;
     }
     GenerationRequest& request = options.request;
     if (!options.seedGiven) {
         request.seed = QRandomGenerator::system()->generate64();
-        tellLine(streams, QStringLiteral("huevane generate: --seed %1").arg(request.seed));
+        tellFault(streams, generateCommand, QStringLiteral("--seed %1").arg(request.seed));
     }
 
     const GenerationResult result = generateScheme(request);
     if (const auto* refusal = std::get_if<GenerationRefusal>(&result)) {
-        tellLine(streams, QStringLiteral("huevane generate: these locks leave no proposal: ") +
-                              refusalText(*refusal, request.locks, request.minimumContrast));
+        tellFault(streams, generateCommand,
+                  QStringLiteral("these locks leave no proposal: ") +
+                      refusalText(*refusal, request.locks, request.minimumContrast));
         return exitRefused;
     }
-    const QByteArray bytes = bytesOf(*options.output, std::get<RoleColors>(result));
-    if (options.file.isEmpty()) {
-        streams.out.write(bytes);
-        return exitDone;
-    }
-    try {
-        writeFileOrThrow(options.file, bytes);
-    } catch (const Error& error) {
-        tellLine(streams, error.message());
-        return exitRefused;
-    }
-    return exitDone;
+    // An empty FILE (-o "") is standard output too.
+    return writeResult(streams, options.file.isEmpty() ? std::nullopt : std::optional(options.file),
+                       bytesOf(*options.output, std::get<RoleColors>(result)));
 }
 
 } // namespace

@@ -1,14 +1,11 @@
 #include "commands/ScaleCommand.h"
 
-#include "colorspace/ColorText.h"
 #include "colorspace/HexCode.h"
 #include "exchange/DesignTokens.h"
 #include "exchange/GimpPalette.h"
 #include "exchange/HexList.h"
 #include "exchange/ScaleSheets.h"
 #include "exchange/SwatchExchange.h"
-#include "support/Error.h"
-#include "support/TextFile.h"
 
 #include <QDir>
 
@@ -105,40 +102,26 @@ int runScale(const QStringList& arguments, CommandStreams& streams) {
 
     const std::optional<ScaleKind> kind = scaleKindOfKey(parser.value(tones));
     if (!kind) {
-        tellLine(streams, QStringLiteral("huevane scale: --tones takes steps or material, not "
-                                         "\"%1\"")
-                              .arg(parser.value(tones)));
+        tellFault(
+            streams, scaleCommand,
+            QStringLiteral("--tones takes steps or material, not \"%1\"").arg(parser.value(tones)));
         return exitUsage;
     }
     const ScaleOutput* output = parser.isSet(format) ? outputOfKey(parser.value(format))
                                                      : &outputOfFileName(parser.value(file));
     if (!output) {
-        tellLine(streams, QStringLiteral("huevane scale: --format takes one of %1, not \"%2\"")
-                              .arg(outputKeys(), parser.value(format)));
+        tellFault(streams, scaleCommand,
+                  QStringLiteral("--format takes one of %1, not \"%2\"")
+                      .arg(outputKeys(), parser.value(format)));
         return exitUsage;
     }
-    const QString text = parser.positionalArguments().constFirst();
-    const std::optional<Rgb8> color = rgbFromColorText(text);
-    if (!color) {
-        tellLine(streams, QStringLiteral("huevane scale: \"%1\" is no color; give six hex digits "
-                                         "or a CSS rgb(), hsl() or oklch() text")
-                              .arg(text));
+    const std::optional<Rgb8> color =
+        colorArgument(streams, scaleCommand, parser.positionalArguments().constFirst());
+    if (!color)
         return exitRefused;
-    }
 
     const NamedPalette scale = scalePalette(parser.value(name), *color, *kind);
-    const QByteArray bytes = output->bytes(scale);
-    if (!parser.isSet(file)) {
-        streams.out.write(bytes);
-        return exitDone;
-    }
-    try {
-        writeFileOrThrow(parser.value(file), bytes);
-    } catch (const Error& error) {
-        tellLine(streams, error.message());
-        return exitRefused;
-    }
-    return exitDone;
+    return writeResult(streams, optionValue(parser, file), output->bytes(scale));
 }
 
 } // namespace

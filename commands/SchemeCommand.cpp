@@ -1,6 +1,5 @@
 #include "commands/SchemeCommand.h"
 
-#include "colorspace/ColorText.h"
 #include "exchange/CssProperties.h"
 #include "exchange/DesignTokens.h"
 #include "exchange/PaletteFiles.h"
@@ -8,8 +7,6 @@
 #include "exchange/ScssVariables.h"
 #include "exchange/TailwindTheme.h"
 #include "generate/SchemeFromColor.h"
-#include "support/Error.h"
-#include "support/TextFile.h"
 
 #include <cmath>
 
@@ -70,17 +67,6 @@ QString formatNames() {
     return names.join(QStringLiteral(", "));
 }
 
-QByteArray roleLines(const PreviewScheme& scheme) {
-    QByteArray lines;
-    for (int i = 0; i < roleCount; ++i)
-        lines += QByteArray(previewRoles[i].name) + ' ' + scheme.codes[i].toLatin1() + '\n';
-    return lines;
-}
-
-void tellUsage(CommandStreams& streams, const QString& fault) {
-    tellLine(streams, QStringLiteral("huevane scheme: ") + fault);
-}
-
 int runScheme(const QStringList& arguments, CommandStreams& streams) {
     QCommandLineParser parser;
     const QCommandLineOption dark(QStringLiteral("dark"));
@@ -96,24 +82,22 @@ int runScheme(const QStringList& arguments, CommandStreams& streams) {
     bool isNumber = false;
     const double level = parser.value(contrast).toDouble(&isNumber);
     if (!isNumber || !std::isfinite(level) || level < leastLevel || level > mostLevel) {
-        tellUsage(streams, QStringLiteral("the contrast level is a number from -1 to 1, not \"%1\"")
-                               .arg(parser.value(contrast)));
+        tellFault(streams, schemeCommand,
+                  QStringLiteral("the contrast level is a number from -1 to 1, not \"%1\"")
+                      .arg(parser.value(contrast)));
         return exitUsage;
     }
     const SchemeFormat* chosen = schemeFormatNamed(parser.value(format));
     if (!chosen) {
-        tellUsage(streams, QStringLiteral("no format \"%1\"; FORMAT is one of %2")
-                               .arg(parser.value(format), formatNames()));
+        tellFault(streams, schemeCommand,
+                  QStringLiteral("no format \"%1\"; FORMAT is one of %2")
+                      .arg(parser.value(format), formatNames()));
         return exitUsage;
     }
-    const QString seedText = parser.positionalArguments().constFirst();
-    const std::optional<Rgb8> seed = rgbFromColorText(seedText);
-    if (!seed) {
-        tellUsage(streams, QStringLiteral("\"%1\" is no color; give six hex digits or a CSS "
-                                          "rgb(), hsl() or oklch() text")
-                               .arg(seedText));
+    const std::optional<Rgb8> seed =
+        colorArgument(streams, schemeCommand, parser.positionalArguments().constFirst());
+    if (!seed)
         return exitRefused;
-    }
 
     SchemeSets sets = schemeSetsFromColor(*seed, level);
     QByteArray bytes;
@@ -124,17 +108,7 @@ int runScheme(const QStringList& arguments, CommandStreams& streams) {
             sets.dark.reset();
         bytes = exportBytes(*chosen->format, schemeExportDocument(sets), schemeExportShape(sets));
     }
-    if (!parser.isSet(output)) {
-        streams.out.write(bytes);
-        return exitDone;
-    }
-    try {
-        writeFileOrThrow(parser.value(output), bytes);
-    } catch (const Error& error) {
-        tellLine(streams, error.message());
-        return exitRefused;
-    }
-    return exitDone;
+    return writeResult(streams, optionValue(parser, output), bytes);
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "colorspace/Rgb.h"
+#include "scheme/PreviewRoles.h"
+
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace huevane {
 
@@ -35,11 +40,35 @@ struct Subcommand {
 // Tells one line on standard error.
 void tellLine(CommandStreams& streams, const QString& line);
 
+// Tells one line of the command's own, a fault mostly: "huevane NAME: <text>".
+void tellFault(CommandStreams& streams, const Subcommand& command, const QString& text);
+
 // Parses a command's arguments with the options set up in the parser and
 // checks the count of the others; a fault is told as one line "huevane NAME:
 // <fault>" and gives false (the command then ends with exitUsage).
 bool parseArguments(QCommandLineParser& parser, const Subcommand& command,
                     const QStringList& arguments, qsizetype positionalCount,
                     CommandStreams& streams);
+
+// The value of an option, nothing when the command line does not give it.
+std::optional<QString> optionValue(const QCommandLineParser& parser,
+                                   const QCommandLineOption& option);
+
+// The color of a color argument: six hex digits with or without "#", or a CSS
+// rgb(), hsl() or oklch() text (see rgbFromColorText). Any other text is told
+// as a fault of the command and gives nothing (the command then ends with
+// exitRefused).
+std::optional<Rgb8> colorArgument(CommandStreams& streams, const Subcommand& command,
+                                  const QString& text);
+
+// The lines of a scheme: one role a line, its key, a blank and its code, in
+// the order of the preview's roles ("BODY0 FFF7FF").
+QByteArray roleLines(const PreviewScheme& scheme);
+
+// Writes a command's result: to the file, whole or not at all, or without one
+// to standard output. A failed write is told as one line naming the file and
+// gives exitRefused; exitDone otherwise.
+int writeResult(CommandStreams& streams, const std::optional<QString>& file,
+                const QByteArray& bytes);
 
 } // namespace huevane

@@ -16,11 +16,7 @@ namespace {
 
 // The command table, in the order huevane --help lists the commands.
 constexpr const Subcommand* commandTable[] = {
-    &convertCommand,
-    &schemeCommand,
-    &generateCommand,
-    &scaleCommand,
-    &extractCommand,
+    &convertCommand, &schemeCommand, &generateCommand, &scaleCommand, &extractCommand,
 };
 
 QString usageOf(const Subcommand& command) {
