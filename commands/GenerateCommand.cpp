@@ -38,26 +38,14 @@ constexpr auto help =
     "the pair) or FILE could not be written, 2 a usage error.\n";
 
 // What the proposal is written as: one line a role, or a palette format's scheme.
-struct SchemeOutput {
-    const char* name;
-    const PaletteFormat* format; // nullptr: lines
-};
-
-constexpr SchemeOutput schemeOutputs[] = {
+constexpr OutputChoice schemeOutputs[] = {
     {"lines", nullptr},
     {"css", &cssPropertiesFormat},
     {"scss", &scssVariablesFormat},
     {"tokens", &designTokensFormat},
 };
 
-const SchemeOutput* schemeOutputOf(const QString& name) {
-    for (const SchemeOutput& output : schemeOutputs)
-        if (name == QLatin1String(output.name))
-            return &output;
-    return nullptr;
-}
-
-QByteArray bytesOf(const SchemeOutput& output, const RoleColors& colors) {
+QByteArray bytesOf(const OutputChoice& output, const RoleColors& colors) {
     const PreviewScheme scheme = previewSchemeOf(colors);
     if (!output.format)
         return roleLines(scheme);
@@ -69,7 +57,7 @@ QByteArray bytesOf(const SchemeOutput& output, const RoleColors& colors) {
 struct GenerateOptions {
     GenerationRequest request;
     bool seedGiven = false;
-    const SchemeOutput* output = &schemeOutputs[0];
+    const OutputChoice* output = &schemeOutputs[0];
     QString file;
 };
 
@@ -130,10 +118,10 @@ std::optional<QString> readOptions(const QCommandLineParser& parser, GenerateOpt
         request.current = *color;
     }
     if (parser.isSet(QStringLiteral("format"))) {
-        options.output = schemeOutputOf(parser.value(QStringLiteral("format")));
+        options.output = outputNamed(schemeOutputs, parser.value(QStringLiteral("format")));
         if (!options.output)
-            return QStringLiteral("--format \"%1\" is none of lines, css, scss, tokens")
-                .arg(parser.value(QStringLiteral("format")));
+            return QStringLiteral("--format \"%1\" is none of %2")
+                .arg(parser.value(QStringLiteral("format")), outputWords(schemeOutputs));
     }
     options.file = parser.value(QStringLiteral("output"));
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "exchange/DesignTokens.h"
 #include "exchange/GimpPalette.h"
 #include "exchange/HexList.h"
+#include "exchange/PaletteFiles.h"
 #include "exchange/ScaleSheets.h"
 #include "exchange/SwatchExchange.h"
 
@@ -43,16 +44,7 @@ QByteArray linesOf(const NamedPalette& scale) {
 
 // The formats the command writes, by the word --format takes: a row of the
 // format table or of the scale style sheets; none for the lines of names and codes.
-struct ScaleOutput {
-    const char* key;
-    const PaletteFormat* format;
-
-    QByteArray bytes(const NamedPalette& scale) const {
-        return format ? exportBytes(*format, {{scale}}, ExportShape::Palettes) : linesOf(scale);
-    }
-};
-
-constexpr ScaleOutput outputs[] = {
+constexpr OutputChoice outputs[] = {
     {"lines", nullptr},
     {"css", &cssScaleFormat},
     {"scss", &scssScaleMapFormat},
@@ -63,29 +55,31 @@ constexpr ScaleOutput outputs[] = {
     {"hex", &hexListFormat},
 };
 
-QString outputKeys() {
-    QStringList keys;
-    for (const ScaleOutput& output : outputs)
-        keys << QLatin1String(output.key);
-    return keys.join(QStringLiteral(", "));
+QByteArray bytesOf(const OutputChoice& output, const NamedPalette& scale) {
+    return output.format ? exportBytes(*output.format, {{scale}}, ExportShape::Palettes)
+                         : linesOf(scale);
 }
 
-const ScaleOutput* outputOfKey(const QString& key) {
-    for (const ScaleOutput& output : outputs)
-        if (key == QLatin1String(output.key))
-            return &output;
-    return nullptr;
-}
-
-// The output a file's extension names; the first row wins (".css" is custom
-// properties), any other name gets lines.
-const ScaleOutput& outputOfFileName(const QString& path) {
-    for (const ScaleOutput& output : outputs)
+// The output a file's extension names, the first row of equals (".css" is
+// custom properties); any other name gets lines.
+const OutputChoice& outputOfFileName(const QString& path) {
+    QList<const PaletteFormat*> formats;
+    for (const OutputChoice& output : outputs)
         if (output.format)
-            for (const QString& extension : extensionsOf(*output.format))
-                if (path.endsWith(u'.' + extension, Qt::CaseInsensitive))
-                    return output;
+            formats << output.format;
+    const PaletteFormat* format = formatOfFileName(path, formats);
+    for (const OutputChoice& output : outputs)
+        if (format && output.format == format)
+            return output;
     return outputs[0];
+}
+
+// "steps or material": the words --tones takes.
+QString toneWords() {
+    QStringList words;
+    for (ScaleKind kind : scaleKinds)
+        words << scaleKindKey(kind);
+    return words.join(QStringLiteral(" or "));
 }
 
 int runScale(const QStringList& arguments, CommandStreams& streams) {
@@ -104,15 +98,15 @@ int runScale(const QStringList& arguments, CommandStreams& streams) {
     if (!kind) {
         tellFault(
             streams, scaleCommand,
-            QStringLiteral("--tones takes steps or material, not \"%1\"").arg(parser.value(tones)));
+            QStringLiteral("--tones takes %1, not \"%2\"").arg(toneWords(), parser.value(tones)));
         return exitUsage;
     }
-    const ScaleOutput* output = parser.isSet(format) ? outputOfKey(parser.value(format))
-                                                     : &outputOfFileName(parser.value(file));
+    const OutputChoice* output = parser.isSet(format) ? outputNamed(outputs, parser.value(format))
+                                                      : &outputOfFileName(parser.value(file));
     if (!output) {
         tellFault(streams, scaleCommand,
                   QStringLiteral("--format takes one of %1, not \"%2\"")
-                      .arg(outputKeys(), parser.value(format)));
+                      .arg(outputWords(outputs), parser.value(format)));
         return exitUsage;
     }
     const std::optional<Rgb8> color =
@@ -121,7 +115,7 @@ int runScale(const QStringList& arguments, CommandStreams& streams) {
         return exitRefused;
 
     const NamedPalette scale = scalePalette(parser.value(name), *color, *kind);
-    return writeResult(streams, optionValue(parser, file), output->bytes(scale));
+    return writeResult(streams, optionValue(parser, file), bytesOf(*output, scale));
 }
 
 } // namespace

@@ -40,32 +40,13 @@ constexpr double leastLevel = -1.0;
 constexpr double mostLevel = 1.0;
 
 // What --format names: one of the format table's rows, or the plain lines.
-struct SchemeFormat {
-    const char* name;
-    const PaletteFormat* format; // nullptr: lines
-};
-
-constexpr SchemeFormat schemeFormats[] = {
+constexpr OutputChoice schemeOutputs[] = {
     {"lines", nullptr},
     {"css", &cssPropertiesFormat},
     {"scss", &scssVariablesFormat},
     {"tokens", &designTokensFormat},
     {"tailwind", &tailwindThemeFormat},
 };
-
-const SchemeFormat* schemeFormatNamed(const QString& name) {
-    for (const SchemeFormat& format : schemeFormats)
-        if (name == QLatin1String(format.name))
-            return &format;
-    return nullptr;
-}
-
-QString formatNames() {
-    QStringList names;
-    for (const SchemeFormat& format : schemeFormats)
-        names << QLatin1String(format.name);
-    return names.join(QStringLiteral(", "));
-}
 
 int runScheme(const QStringList& arguments, CommandStreams& streams) {
     QCommandLineParser parser;
@@ -87,11 +68,11 @@ int runScheme(const QStringList& arguments, CommandStreams& streams) {
                       .arg(parser.value(contrast)));
         return exitUsage;
     }
-    const SchemeFormat* chosen = schemeFormatNamed(parser.value(format));
+    const OutputChoice* chosen = outputNamed(schemeOutputs, parser.value(format));
     if (!chosen) {
         tellFault(streams, schemeCommand,
                   QStringLiteral("no format \"%1\"; FORMAT is one of %2")
-                      .arg(parser.value(format), formatNames()));
+                      .arg(parser.value(format), outputWords(schemeOutputs)));
         return exitUsage;
     }
     const std::optional<Rgb8> seed =

@@ -52,6 +52,20 @@ std::optional<Rgb8> colorArgument(CommandStreams& streams, const Subcommand& com
     return color;
 }
 
+const OutputChoice* outputNamed(std::span<const OutputChoice> choices, const QString& word) {
+    for (const OutputChoice& choice : choices)
+        if (word == QLatin1String(choice.word))
+            return &choice;
+    return nullptr;
+}
+
+QString outputWords(std::span<const OutputChoice> choices) {
+    QStringList words;
+    for (const OutputChoice& choice : choices)
+        words << QLatin1String(choice.word);
+    return words.join(QStringLiteral(", "));
+}
+
 QByteArray roleLines(const PreviewScheme& scheme) {
     QByteArray lines;
     for (int i = 0; i < roleCount; ++i)

@@ -9,8 +9,11 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 
 namespace huevane {
+
+struct PaletteFormat;
 
 // Where a command writes: its results, and the lines it tells standard error.
 struct CommandStreams {
@@ -60,6 +63,19 @@ std::optional<QString> optionValue(const QCommandLineParser& parser,
 // exitRefused).
 std::optional<Rgb8> colorArgument(CommandStreams& streams, const Subcommand& command,
                                   const QString& text);
+
+// One output a command's --format names: the word and the row of a format
+// table it writes, nullptr for the command's own lines.
+struct OutputChoice {
+    const char* word;
+    const PaletteFormat* format;
+};
+
+// The output the word names among the choices; nullptr for any other word.
+const OutputChoice* outputNamed(std::span<const OutputChoice> choices, const QString& word);
+
+// The words of the choices as a fault tells them: "lines, css, scss".
+QString outputWords(std::span<const OutputChoice> choices);
 
 // The lines of a scheme: one role a line, its key, a blank and its code, in
 // the order of the preview's roles ("BODY0 FFF7FF").

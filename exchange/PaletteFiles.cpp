@@ -74,11 +74,12 @@ namespace {
 
 // The row whose longest extension fits the name, the first of equals; only
 // rows that are read when `readOnly`.
-const PaletteFormat* formatFitting(const QString& path, bool readOnly) {
+const PaletteFormat* formatFitting(const QString& path,
+                                   std::span<const PaletteFormat* const> formats, bool readOnly) {
     const QString name = QFileInfo(path).fileName();
     const PaletteFormat* found = nullptr;
     qsizetype foundLength = 0;
-    for (const PaletteFormat* format : paletteFormats())
+    for (const PaletteFormat* format : formats)
         for (const QString& extension : extensionsOf(*format))
             if ((format->read || !readOnly) && extension.size() > foundLength &&
                 name.endsWith(u'.' + extension, Qt::CaseInsensitive)) {
@@ -99,11 +100,16 @@ bool hasExtensionOf(const QString& path, const PaletteFormat& format) {
 } // namespace
 
 const PaletteFormat* formatOfFileName(const QString& path) {
-    return formatFitting(path, false);
+    return formatFitting(path, paletteFormats(), false);
+}
+
+const PaletteFormat* formatOfFileName(const QString& path,
+                                      std::span<const PaletteFormat* const> formats) {
+    return formatFitting(path, formats, false);
 }
 
 const PaletteFormat* readFormatOfFileName(const QString& path) {
-    return formatFitting(path, true);
+    return formatFitting(path, paletteFormats(), true);
 }
 
 ExportTarget exportTarget(const QString& chosenPath, const PaletteFormat& chosenFilter) {

@@ -24,6 +24,10 @@ QString nameFilterOf(const PaletteFormat& format);
 // first row. Nothing for any other name.
 const PaletteFormat* formatOfFileName(const QString& path);
 
+// The same among the given formats, the first of equals by their order.
+const PaletteFormat* formatOfFileName(const QString& path,
+                                      std::span<const PaletteFormat* const> formats);
+
 // The same among the formats that are read: the format whose reader a file of
 // that name goes to (a ".css" file to the Tailwind theme's).
 const PaletteFormat* readFormatOfFileName(const QString& path);
