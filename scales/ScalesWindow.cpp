@@ -5,7 +5,6 @@
 #include "exchange/ScaleSheets.h"
 #include "scales/ScaleSwatch.h"
 #include "support/ErrorReport.h"
-#include "support/TextFile.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -258,14 +257,9 @@ void ScalesWindow::stepMenuRequested(const ScaleSwatch& swatch, const QPoint& gl
 }
 
 void ScalesWindow::exportScales() {
-    PaletteFileDialog& dialog = *m_hooks.exportDialog;
-    const std::optional<ChosenExportFile> chosen =
-        dialog.chooseExportFile(titleOf(caption(exportCaption)));
-    if (!chosen)
-        return;
-    const ExportTarget target = exportTarget(chosen->path, *chosen->filter);
-    writeFileOrThrow(target.path,
-                     exportBytes(*target.format, shownScales(), ExportShape::Palettes));
+    exportPalettes(
+        *m_hooks.exportDialog, titleOf(caption(exportCaption)), [this] { return shownScales(); },
+        ExportShape::Palettes);
 }
 
 } // namespace huevane
