@@ -98,6 +98,7 @@ void ScalesWindow::retranslate() {
     m_preview->setText(caption(previewCaption));
     m_export->setText(caption(exportCaption));
     m_name->setAccessibleName(titleOf(caption(nameCaption)).remove(u':'));
+    m_kindTitles = {caption(stepsCaption), caption(tonesCaption)};
     const QString hint = caption(stepHintCaption);
     for (const Row& row : m_rows)
         for (ScaleSwatch* swatch : row.swatches)
@@ -108,20 +109,18 @@ void ScalesWindow::retranslate() {
 }
 
 void ScalesWindow::showScales() {
-    const std::optional<Rgb8> current = rgbFromHex(m_hooks.sources.GetWheelColor().trimmed());
-    if (current)
-        m_current = current;
-    if (showsPreview())
-        takePreviewColors();
-    render();
+    takeColors(m_hooks.sources.GetWheelColor());
     show();
     raise();
     activateWindow();
 }
 
 void ScalesWindow::followColors(const QString& currentCode) {
-    if (!isVisible())
-        return;
+    if (isVisible())
+        takeColors(currentCode);
+}
+
+void ScalesWindow::takeColors(const QString& currentCode) {
     if (const std::optional<Rgb8> current = rgbFromHex(currentCode.trimmed()))
         m_current = current;
     if (showsPreview())
@@ -145,13 +144,12 @@ void ScalesWindow::takePreviewColors() {
 
 QList<ScalesWindow::ShownScale> ScalesWindow::shownScaleList() const {
     const QString name = m_name->text().trimmed();
-    const QString kindTitles[] = {caption(stepsCaption), caption(tonesCaption)};
     QList<ShownScale> scales;
     const auto addBoth = [&](const QString& titlePrefix, const QString& scaleName,
                              std::optional<Rgb8> color) {
         for (ScaleKind kind : scaleKinds) {
             const bool tones = kind == ScaleKind::MaterialTones;
-            scales.append({titlePrefix + kindTitles[tones ? 1 : 0],
+            scales.append({titlePrefix + m_kindTitles[tones ? 1 : 0],
                            tones ? scaleName + QLatin1String(toneSuffix) : scaleName, color, kind});
         }
     };

@@ -94,6 +94,9 @@ private:
 
     QString caption(const char* name) const;
     QList<ShownScale> shownScaleList() const;
+    // Shows a complete code as the current color (other text is passed over)
+    // and, with the preview's scales shown, the preview's colors as they are now.
+    void takeColors(const QString& currentCode);
     void takePreviewColors();
     void render();
     void clearRows();
@@ -107,6 +110,7 @@ private:
     QLabel* m_nameLabel = nullptr;
     QLineEdit* m_name = nullptr;
     QCheckBox* m_preview = nullptr;
+    std::array<QString, 2> m_kindTitles; // the rows' titles of steps and of tones
     QPushButton* m_export = nullptr;
     QVBoxLayout* m_rowsLayout = nullptr;
     QList<Row> m_rows;
