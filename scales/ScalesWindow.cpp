@@ -76,7 +76,7 @@ ScalesWindow::ScalesWindow(ScalesWindowHooks hooks, QWidget* parent)
 
     connect(m_preview, &QCheckBox::toggled, this, guarded([this](bool shown) {
                 if (shown)
-                    takePreviewColors();
+                    takeRoleColors(m_hooks.previewColors());
                 render();
                 // Each view keeps the height it had: eighteen rows want more room than two.
                 const int shownHeight = height();
@@ -109,7 +109,7 @@ void ScalesWindow::retranslate() {
 }
 
 void ScalesWindow::showScales() {
-    takeColors(m_hooks.sources.GetWheelColor());
+    takeColors(m_hooks.sources.GetWheelColor(), m_hooks.previewColors);
     show();
     raise();
     activateWindow();
@@ -117,14 +117,24 @@ void ScalesWindow::showScales() {
 
 void ScalesWindow::followColors(const QString& currentCode) {
     if (isVisible())
-        takeColors(currentCode);
+        takeColors(currentCode, m_hooks.previewColors);
 }
 
-void ScalesWindow::takeColors(const QString& currentCode) {
+void ScalesWindow::followColors(const QString& currentCode, const PreviewScheme& preview) {
+    if (isVisible())
+        takeColors(currentCode, [&preview] { return preview; });
+}
+
+bool ScalesWindow::followsPreview() const {
+    return isVisible() && showsPreview();
+}
+
+void ScalesWindow::takeColors(const QString& currentCode,
+                              const std::function<PreviewScheme()>& previewColors) {
     if (const std::optional<Rgb8> current = rgbFromHex(currentCode.trimmed()))
         m_current = current;
     if (showsPreview())
-        takePreviewColors();
+        takeRoleColors(previewColors());
     render();
 }
 
@@ -136,8 +146,7 @@ void ScalesWindow::setShowsPreview(bool shown) {
     m_preview->setChecked(shown);
 }
 
-void ScalesWindow::takePreviewColors() {
-    const PreviewScheme scheme = m_hooks.previewColors();
+void ScalesWindow::takeRoleColors(const PreviewScheme& scheme) {
     for (int i = 0; i < roleCount; ++i)
         m_roles[i] = rgbFromHex(scheme.codes[i]);
 }

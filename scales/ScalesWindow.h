@@ -61,6 +61,12 @@ public:
     // scales shown, the preview's colors are taken as well. A hidden window
     // does nothing.
     void followColors(const QString& currentCode);
+    // The same with the preview's colors as the caller read them, for a caller
+    // that reads them for other uses as well: the page is read once.
+    void followColors(const QString& currentCode, const PreviewScheme& preview);
+    // Whether followColors takes the preview's colors: the window shows, and
+    // shows the preview's scales.
+    bool followsPreview() const;
     // Takes the captions again, after the language changed.
     void retranslate();
 
@@ -95,9 +101,10 @@ private:
     QString caption(const char* name) const;
     QList<ShownScale> shownScaleList() const;
     // Shows a complete code as the current color (other text is passed over)
-    // and, with the preview's scales shown, the preview's colors as they are now.
-    void takeColors(const QString& currentCode);
-    void takePreviewColors();
+    // and, with the preview's scales shown, the preview's colors previewColors gives.
+    void takeColors(const QString& currentCode,
+                    const std::function<PreviewScheme()>& previewColors);
+    void takeRoleColors(const PreviewScheme& scheme);
     void render();
     void clearRows();
     Row makeRow(qsizetype stepCount);
