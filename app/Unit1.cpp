@@ -369,10 +369,19 @@ void TForm1::Timer1Timer() {
         }
         // A click on the preview colors its role a moment later: the strip
         // reads the roles on the terms of the sync tick. While hidden it waits.
-        if (m_contrastStrip->isVisibleTo(this))
-            m_contrastStrip->showScheme(m_syncTickPages.previewColors(*EmbeddedWB2).codes);
-        if (m_scales)
+        // The preview's roles are read once a tick, for the strip and the
+        // Scales window alike: a second read would count as the confirming one.
+        const bool stripShown = m_contrastStrip->isVisibleTo(this);
+        const bool scalesFollow = m_scales && m_scales->followsPreview();
+        if (stripShown || scalesFollow) {
+            const PreviewScheme preview = m_syncTickPages.previewColors(*EmbeddedWB2);
+            if (stripShown)
+                m_contrastStrip->showScheme(preview.codes);
+            if (scalesFollow)
+                m_scales->followColors(code, preview);
+        } else if (m_scales) {
             m_scales->followColors(code);
+        }
         Timer1->start();
     });
 }

@@ -5,7 +5,6 @@
 #include "exchange/ScaleSheets.h"
 #include "scales/ScaleSwatch.h"
 #include "support/ErrorReport.h"
-#include "support/TextFile.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -77,7 +76,7 @@ ScalesWindow::ScalesWindow(ScalesWindowHooks hooks, QWidget* parent)
 
     connect(m_preview, &QCheckBox::toggled, this, guarded([this](bool shown) {
                 if (shown)
-                    takePreviewColors();
+                    takeRoleColors(m_hooks.previewColors());
                 render();
                 // Each view keeps the height it had: eighteen rows want more room than two.
                 const int shownHeight = height();
@@ -99,6 +98,7 @@ void ScalesWindow::retranslate() {
     m_preview->setText(caption(previewCaption));
     m_export->setText(caption(exportCaption));
     m_name->setAccessibleName(titleOf(caption(nameCaption)).remove(u':'));
+    m_kindTitles = {caption(stepsCaption), caption(tonesCaption)};
     const QString hint = caption(stepHintCaption);
     for (const Row& row : m_rows)
         for (ScaleSwatch* swatch : row.swatches)
@@ -109,24 +109,32 @@ void ScalesWindow::retranslate() {
 }
 
 void ScalesWindow::showScales() {
-    const std::optional<Rgb8> current = rgbFromHex(m_hooks.sources.GetWheelColor().trimmed());
-    if (current)
-        m_current = current;
-    if (showsPreview())
-        takePreviewColors();
-    render();
+    takeColors(m_hooks.sources.GetWheelColor(), m_hooks.previewColors);
     show();
     raise();
     activateWindow();
 }
 
 void ScalesWindow::followColors(const QString& currentCode) {
-    if (!isVisible())
-        return;
+    if (isVisible())
+        takeColors(currentCode, m_hooks.previewColors);
+}
+
+void ScalesWindow::followColors(const QString& currentCode, const PreviewScheme& preview) {
+    if (isVisible())
+        takeColors(currentCode, [&preview] { return preview; });
+}
+
+bool ScalesWindow::followsPreview() const {
+    return isVisible() && showsPreview();
+}
+
+void ScalesWindow::takeColors(const QString& currentCode,
+                              const std::function<PreviewScheme()>& previewColors) {
     if (const std::optional<Rgb8> current = rgbFromHex(currentCode.trimmed()))
         m_current = current;
     if (showsPreview())
-        takePreviewColors();
+        takeRoleColors(previewColors());
     render();
 }
 
@@ -138,21 +146,19 @@ void ScalesWindow::setShowsPreview(bool shown) {
     m_preview->setChecked(shown);
 }
 
-void ScalesWindow::takePreviewColors() {
-    const PreviewScheme scheme = m_hooks.previewColors();
+void ScalesWindow::takeRoleColors(const PreviewScheme& scheme) {
     for (int i = 0; i < roleCount; ++i)
         m_roles[i] = rgbFromHex(scheme.codes[i]);
 }
 
 QList<ScalesWindow::ShownScale> ScalesWindow::shownScaleList() const {
     const QString name = m_name->text().trimmed();
-    const QString kindTitles[] = {caption(stepsCaption), caption(tonesCaption)};
     QList<ShownScale> scales;
     const auto addBoth = [&](const QString& titlePrefix, const QString& scaleName,
                              std::optional<Rgb8> color) {
         for (ScaleKind kind : scaleKinds) {
             const bool tones = kind == ScaleKind::MaterialTones;
-            scales.append({titlePrefix + kindTitles[tones ? 1 : 0],
+            scales.append({titlePrefix + m_kindTitles[tones ? 1 : 0],
                            tones ? scaleName + QLatin1String(toneSuffix) : scaleName, color, kind});
         }
     };
@@ -258,14 +264,9 @@ void ScalesWindow::stepMenuRequested(const ScaleSwatch& swatch, const QPoint& gl
 }
 
 void ScalesWindow::exportScales() {
-    PaletteFileDialog& dialog = *m_hooks.exportDialog;
-    const std::optional<ChosenExportFile> chosen =
-        dialog.chooseExportFile(titleOf(caption(exportCaption)));
-    if (!chosen)
-        return;
-    const ExportTarget target = exportTarget(chosen->path, *chosen->filter);
-    writeFileOrThrow(target.path,
-                     exportBytes(*target.format, shownScales(), ExportShape::Palettes));
+    exportPalettes(
+        *m_hooks.exportDialog, titleOf(caption(exportCaption)), [this] { return shownScales(); },
+        ExportShape::Palettes);
 }
 
 } // namespace huevane

@@ -61,6 +61,12 @@ public:
     // scales shown, the preview's colors are taken as well. A hidden window
     // does nothing.
     void followColors(const QString& currentCode);
+    // The same with the preview's colors as the caller read them, for a caller
+    // that reads them for other uses as well: the page is read once.
+    void followColors(const QString& currentCode, const PreviewScheme& preview);
+    // Whether followColors takes the preview's colors: the window shows, and
+    // shows the preview's scales.
+    bool followsPreview() const;
     // Takes the captions again, after the language changed.
     void retranslate();
 
@@ -94,7 +100,11 @@ private:
 
     QString caption(const char* name) const;
     QList<ShownScale> shownScaleList() const;
-    void takePreviewColors();
+    // Shows a complete code as the current color (other text is passed over)
+    // and, with the preview's scales shown, the preview's colors previewColors gives.
+    void takeColors(const QString& currentCode,
+                    const std::function<PreviewScheme()>& previewColors);
+    void takeRoleColors(const PreviewScheme& scheme);
     void render();
     void clearRows();
     Row makeRow(qsizetype stepCount);
@@ -107,6 +117,7 @@ private:
     QLabel* m_nameLabel = nullptr;
     QLineEdit* m_name = nullptr;
     QCheckBox* m_preview = nullptr;
+    std::array<QString, 2> m_kindTitles; // the rows' titles of steps and of tones
     QPushButton* m_export = nullptr;
     QVBoxLayout* m_rowsLayout = nullptr;
     QList<Row> m_rows;
