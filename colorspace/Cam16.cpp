@@ -1,5 +1,6 @@
 #include "colorspace/Cam16.h"
 
+#include "colorspace/HueAngle.h"
 #include "colorspace/Matrix3.h"
 
 #include <algorithm>
@@ -33,7 +34,6 @@ constexpr double compressionTop = 400.0;
 // The model adds 0.1 to each compressed response; it cancels everywhere but in the
 // denominator of t, where it sums to 0.1 * (1 + 1 + 21/20).
 constexpr double responseOffsetSum = 0.305;
-constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
 
 struct ViewingConditions {
     Vector3 rgbFactors{};       // D_R, D_G, D_B: the degree of adaptation to the white per channel
@@ -105,11 +105,6 @@ Vector3 compressedResponses(const Vector3& xyz) {
     return compressed;
 }
 
-double hueOf(double a, double b) {
-    const double hue = std::atan2(b, a) * degreesPerRadian;
-    return hue < 0 ? hue + 360.0 : hue;
-}
-
 double eccentricity(double hueRadians) {
     return 0.25 * (std::cos(hueRadians + 2.0) + 3.8);
 }
@@ -129,7 +124,7 @@ Cam16 cam16FromXyz(const Xyz& color) {
     const double achromatic = (2.0 * c[0] + c[1] + 0.05 * c[2]) * vc.inductionFactor;
 
     Cam16 result;
-    result.hue = hueOf(a, b);
+    result.hue = hueOfAxes(a, b);
     result.lightness =
         100.0 * std::pow(std::max(achromatic, 0.0) / vc.whiteAchromatic, vc.exponent);
     const double t = 50000.0 / 13.0 * surroundNc * vc.inductionFactor *
@@ -151,7 +146,7 @@ Cam16 cam16FromLinear(const LinearRgb& color) {
 
 double cam16Hue(const LinearRgb& color) {
     const Vector3 c = compressedResponses(scaledXyz(xyzD65FromLinear(color)));
-    return hueOf(c[0] - 12.0 * c[1] / 11.0 + c[2] / 11.0, (c[0] + c[1] - 2.0 * c[2]) / 9.0);
+    return hueOfAxes(c[0] - 12.0 * c[1] / 11.0 + c[2] / 11.0, (c[0] + c[1] - 2.0 * c[2]) / 9.0);
 }
 
 Xyz xyzFromCam16(double lightness, double chroma, double hue) {

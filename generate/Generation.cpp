@@ -1,5 +1,7 @@
 #include "generate/Generation.h"
 
+#include "colorspace/OtherModels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -21,11 +23,6 @@ constexpr double hueWander = 6.0;
 constexpr int maxHarmonyHues = 4;
 constexpr int drawnRuleCount = 6; // the rules before "any" in harmonyRules
 constexpr int accentSlotTurns = 3;
-
-double wrappedHue(double hue) {
-    const double wrapped = std::fmod(hue, 360.0);
-    return wrapped < 0 ? wrapped + 360.0 : wrapped;
-}
 
 // Light or dark: the locked page background decides by the text it reads best; else
 // each locked role votes by whether its lightness lies nearer its light look or its
@@ -68,7 +65,7 @@ GenerationResult generateScheme(const GenerationRequest& request) {
     const HarmonyRule rule = request.rule == HarmonyRule::Any ? drawnRule : request.rule;
     std::vector<double> hues;
     for (const double offset : harmonyOffsets(rule))
-        hues.push_back(wrappedHue(keyHue + offset + wanders[hues.size()]));
+        hues.push_back(degreesInCircle(keyHue + offset + wanders[hues.size()]));
     const double chromaScale =
         std::clamp(current.chroma / vividChroma, leastChromaScale, mostChromaScale);
     const RoleTargets targets = drawTargets(hues, chromaScale, slotTurn, random);

@@ -1,8 +1,8 @@
 #include "generate/MaterialScheme.h"
 
+#include "colorspace/OtherModels.h"
 #include "generate/MaterialTones.h"
 
-#include <cmath>
 #include <string_view>
 
 namespace huevane {
@@ -49,7 +49,7 @@ TonalPalette schemePalette(MaterialPalette palette, double seedHue) {
     case MaterialPalette::Secondary:
         return {seedHue, secondaryChroma};
     case MaterialPalette::Tertiary:
-        return {std::fmod(seedHue + tertiaryHueTurn, 360.0), tertiaryChroma};
+        return {degreesInCircle(seedHue + tertiaryHueTurn), tertiaryChroma};
     case MaterialPalette::Neutral:
         break;
     }
