@@ -105,6 +105,16 @@ Vector3 compressedResponses(const Vector3& xyz) {
     return compressed;
 }
 
+// The red-green (a) and yellow-blue (b) opponent axes of the compressed responses.
+struct OpponentAxes {
+    double a = 0;
+    double b = 0;
+};
+
+OpponentAxes opponentAxes(const Vector3& c) {
+    return {c[0] - 12.0 * c[1] / 11.0 + c[2] / 11.0, (c[0] + c[1] - 2.0 * c[2]) / 9.0};
+}
+
 double eccentricity(double hueRadians) {
     return 0.25 * (std::cos(hueRadians + 2.0) + 3.8);
 }
@@ -118,9 +128,8 @@ Vector3 scaledXyz(const Xyz& color) {
 Cam16 cam16FromXyz(const Xyz& color) {
     const ViewingConditions& vc = conditions();
     const Vector3 c = compressedResponses(scaledXyz(color));
-    // Red-green and yellow-blue opponent axes, and the achromatic response.
-    const double a = c[0] - 12.0 * c[1] / 11.0 + c[2] / 11.0;
-    const double b = (c[0] + c[1] - 2.0 * c[2]) / 9.0;
+    // The opponent axes and the achromatic response.
+    const auto [a, b] = opponentAxes(c);
     const double achromatic = (2.0 * c[0] + c[1] + 0.05 * c[2]) * vc.inductionFactor;
 
     Cam16 result;
@@ -146,7 +155,8 @@ Cam16 cam16FromLinear(const LinearRgb& color) {
 
 double cam16Hue(const LinearRgb& color) {
     const Vector3 c = compressedResponses(scaledXyz(xyzD65FromLinear(color)));
-    return hueOfAxes(c[0] - 12.0 * c[1] / 11.0 + c[2] / 11.0, (c[0] + c[1] - 2.0 * c[2]) / 9.0);
+    const OpponentAxes axes = opponentAxes(c);
+    return hueOfAxes(axes.a, axes.b);
 }
 
 Xyz xyzFromCam16(double lightness, double chroma, double hue) {
