@@ -2,6 +2,7 @@
 
 #include "colorspace/Oklab.h"
 #include "colorspace/OtherModels.h"
+#include "support/HexCode.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,15 +13,6 @@ namespace huevane {
 
 namespace {
 
-int hexValue(QChar c) {
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    const QChar lower = c.toLower();
-    if (lower >= u'a' && lower <= u'f')
-        return lower.unicode() - u'a' + 10;
-    return -1;
-}
-
 // "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa".
 std::optional<RgbAlpha> fromHex(QStringView digits) {
     const qsizetype size = digits.size();
@@ -29,8 +21,8 @@ std::optional<RgbAlpha> fromHex(QStringView digits) {
     const bool shortForm = size <= 4;
     int values[4] = {255, 255, 255, 255};
     for (qsizetype i = 0; i < (shortForm ? size : size / 2); ++i) {
-        const int high = hexValue(digits[shortForm ? i : 2 * i]);
-        const int low = hexValue(digits[shortForm ? i : 2 * i + 1]);
+        const int high = hexDigitValue(digits[shortForm ? i : 2 * i]);
+        const int low = hexDigitValue(digits[shortForm ? i : 2 * i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         values[i] = high * 16 + low;
