@@ -12,10 +12,6 @@ namespace {
 // Tones are searched until the passing and the failing one lie this close.
 constexpr double toneResolution = 0.01;
 
-bool isGray(Rgb8 color) {
-    return color.red == color.green && color.green == color.blue;
-}
-
 Hct hctOf(Rgb8 color) {
     Hct hct = toHct(color);
     if (isGray(color))
