@@ -30,10 +30,8 @@ constexpr int accentSlotTurns = 3;
 Brightness schemeBrightness(const RoleLocks& locks, bool lightByChance) {
     static const int page = roleIndex("BODY0");
     if (locks[page])
-        return contrastRatio(*locks[page], Rgb8{0, 0, 0}) >=
-                       contrastRatio(*locks[page], Rgb8{255, 255, 255})
-                   ? Brightness::Light
-                   : Brightness::Dark;
+        return betterOfBlackAndWhite(*locks[page]) == Rgb8{0, 0, 0} ? Brightness::Light
+                                                                    : Brightness::Dark;
     int lightVotes = 0;
     for (int role = 0; role < roleCount; ++role) {
         if (!locks[role])
