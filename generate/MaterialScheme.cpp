@@ -3,8 +3,6 @@
 #include "colorspace/OtherModels.h"
 #include "generate/MaterialTones.h"
 
-#include <string_view>
-
 namespace huevane {
 
 namespace {
@@ -34,14 +32,6 @@ constexpr std::array<PreviewAssignment, roleCount> assignments = {{
     {"TABLEBODYTEXT0", MaterialRole::OnSurface},
 }};
 
-int placeOfRole(std::string_view name) {
-    for (int i = 0; i < roleCount; ++i) {
-        if (name == previewRoles[i].name)
-            return i;
-    }
-    return -1;
-}
-
 TonalPalette schemePalette(MaterialPalette palette, double seedHue) {
     switch (palette) {
     case MaterialPalette::Primary:
@@ -65,7 +55,7 @@ RoleColors tonalSpotScheme(Rgb8 seed, Brightness brightness, double contrastLeve
     RoleColors colors;
     for (const PreviewAssignment& assignment : assignments) {
         const auto role = static_cast<std::size_t>(assignment.materialRole);
-        colors[placeOfRole(assignment.previewRole)] =
+        colors[roleIndex(assignment.previewRole)] =
             paletteTone(schemePalette(paletteOf(assignment.materialRole), seedHue), tones[role]);
     }
     return colors;
