@@ -21,7 +21,8 @@ constexpr double lightSchemeChance = 0.75;
 // Each harmony hue wanders this far (degrees) either way, so proposals differ in hue too.
 constexpr double hueWander = 6.0;
 constexpr int maxHarmonyHues = 4;
-constexpr int drawnRuleCount = 6; // the rules before "any" in harmonyRules
+// The rules before "any", the last of harmonyRules.
+constexpr int drawnRuleCount = int(std::tuple_size_v<decltype(harmonyRules)>) - 1;
 constexpr int accentSlotTurns = 3;
 
 // Light or dark: the locked page background decides by the text it reads best; else
