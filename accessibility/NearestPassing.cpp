@@ -46,7 +46,7 @@ private:
     }
 
     bool passes(double lightness) const {
-        return meetsRatio(contrastRatio(colorAt(lightness), m_background), m_minimumRatio);
+        return reachesRatio(colorAt(lightness), m_background, m_minimumRatio);
     }
 
     // Narrows the step between a failing and a passing lightness to its passing edge.
@@ -68,7 +68,7 @@ private:
 } // namespace
 
 Rgb8 nearestPassingText(Rgb8 text, Rgb8 background, double minimumRatio) {
-    if (meetsRatio(contrastRatio(text, background), minimumRatio))
+    if (reachesRatio(text, background, minimumRatio))
         return text;
     const Search search(text, background, minimumRatio);
     const double start = toOklch(text).lightness;
@@ -82,9 +82,7 @@ Rgb8 nearestPassingText(Rgb8 text, Rgb8 background, double minimumRatio) {
         return lighter->color;
     if (darker)
         return darker->color;
-    constexpr Rgb8 black{0, 0, 0};
-    constexpr Rgb8 white{255, 255, 255};
-    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+    return betterOfBlackAndWhite(background);
 }
 
 } // namespace huevane

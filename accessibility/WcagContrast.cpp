@@ -41,6 +41,16 @@ bool meetsRatio(double ratio, double minimum) {
     return ratioHundredths(ratio) >= ratioHundredths(minimum);
 }
 
+bool reachesRatio(Rgb8 text, Rgb8 background, double minimum) {
+    return meetsRatio(contrastRatio(text, background), minimum);
+}
+
+Rgb8 betterOfBlackAndWhite(Rgb8 background) {
+    constexpr Rgb8 black{0, 0, 0};
+    constexpr Rgb8 white{255, 255, 255};
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
 ContrastGrade gradeOf(double ratio) {
     if (meetsRatio(ratio, aaaRatio))
         return ContrastGrade::AAA;

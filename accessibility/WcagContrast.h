@@ -25,6 +25,13 @@ QString ratioText(double ratio);
 // Whether the ratio, as shown, reaches the minimum (so 4.499 never meets 4.5).
 bool meetsRatio(double ratio, double minimum);
 
+// Whether text on the background reaches the minimum ratio, as shown.
+bool reachesRatio(Rgb8 text, Rgb8 background, double minimum);
+
+// Black or white, whichever has the higher contrast ratio on the background; black
+// when both have the same.
+Rgb8 betterOfBlackAndWhite(Rgb8 background);
+
 enum class ContrastGrade { Fail, AA, AAA };
 
 // The level normal-size text with this ratio reaches.

@@ -1,7 +1,9 @@
 #include "colorspace/Cam16.h"
 
+#include "colorspace/HueAngle.h"
+#include "colorspace/Matrix3.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -9,38 +11,13 @@ namespace huevane {
 
 namespace {
 
-using Vector = std::array<double, 3>;
-using Matrix = std::array<Vector, 3>;
-
-Vector times(const Matrix& m, const Vector& v) {
-    Vector result{};
-    for (std::size_t row = 0; row < 3; ++row)
-        result[row] = m[row][0] * v[0] + m[row][1] * v[1] + m[row][2] * v[2];
-    return result;
-}
-
-constexpr Matrix inverseOf(const Matrix& m) {
-    const double c00 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
-    const double c01 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
-    const double c02 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
-    const double det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
-    return {{
-        {c00 / det, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det,
-         (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / det},
-        {c01 / det, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / det,
-         (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / det},
-        {c02 / det, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det,
-         (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det},
-    }};
-}
-
 // CAT16: XYZ to the sharpened cone responses of the model.
-constexpr Matrix cat16 = {{
+constexpr Matrix3 cat16 = {{
     {0.401288, 0.650173, -0.051461},
     {-0.250268, 1.204414, 0.045854},
     {-0.002079, 0.048952, 0.953127},
 }};
-constexpr Matrix cat16Inverse = inverseOf(cat16);
+constexpr Matrix3 cat16Inverse = inverseOf(cat16);
 
 // The model works on XYZ scaled so that the white has Y = 100.
 constexpr double whiteLuminance = 100.0;
@@ -57,10 +34,9 @@ constexpr double compressionTop = 400.0;
 // The model adds 0.1 to each compressed response; it cancels everywhere but in the
 // denominator of t, where it sums to 0.1 * (1 + 1 + 21/20).
 constexpr double responseOffsetSum = 0.305;
-constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
 
 struct ViewingConditions {
-    Vector rgbFactors{};        // D_R, D_G, D_B: the degree of adaptation to the white per channel
+    Vector3 rgbFactors{};       // D_R, D_G, D_B: the degree of adaptation to the white per channel
     double luminanceFactor = 0; // F_L
     double backgroundRatio = 0; // n = Yb / Yw
     double inductionFactor = 0; // N_bb = N_cb
@@ -85,14 +61,14 @@ double expand(double compressed, double luminanceFactor) {
 ViewingConditions makeViewingConditions() {
     ViewingConditions vc;
     const Xyz whiteXyz = xyzD65FromLinear({1.0, 1.0, 1.0});
-    const Vector white = {whiteXyz.x * whiteLuminance, whiteXyz.y * whiteLuminance,
-                          whiteXyz.z * whiteLuminance};
+    const Vector3 white = {whiteXyz.x * whiteLuminance, whiteXyz.y * whiteLuminance,
+                           whiteXyz.z * whiteLuminance};
     const double backgroundY = yFromLstar(backgroundLstar) * whiteLuminance;
     const double adaptingLuminance = 200.0 / std::numbers::pi * yFromLstar(backgroundLstar);
 
     const double degree = std::clamp(
         surroundF * (1.0 - std::exp((-adaptingLuminance - 42.0) / 92.0) / 3.6), 0.0, 1.0);
-    const Vector whiteRgb = times(cat16, white);
+    const Vector3 whiteRgb = times(cat16, white);
     for (std::size_t i = 0; i < 3; ++i)
         vc.rgbFactors[i] = degree * white[1] / whiteRgb[i] + 1.0 - degree;
 
@@ -106,7 +82,7 @@ ViewingConditions makeViewingConditions() {
     vc.chromaFactor = std::pow(1.64 - std::pow(0.29, vc.backgroundRatio), 0.73);
     vc.fourthRootOfFl = std::pow(vc.luminanceFactor, 0.25);
 
-    Vector compressed{};
+    Vector3 compressed{};
     for (std::size_t i = 0; i < 3; ++i)
         compressed[i] = compress(vc.rgbFactors[i] * whiteRgb[i], vc.luminanceFactor);
     vc.whiteAchromatic =
@@ -120,25 +96,30 @@ const ViewingConditions& conditions() {
 }
 
 // The compressed, adapted cone responses of an XYZ color (white at Y = 100).
-Vector compressedResponses(const Vector& xyz) {
+Vector3 compressedResponses(const Vector3& xyz) {
     const ViewingConditions& vc = conditions();
-    const Vector rgb = times(cat16, xyz);
-    Vector compressed{};
+    const Vector3 rgb = times(cat16, xyz);
+    Vector3 compressed{};
     for (std::size_t i = 0; i < 3; ++i)
         compressed[i] = compress(vc.rgbFactors[i] * rgb[i], vc.luminanceFactor);
     return compressed;
 }
 
-double hueOf(double a, double b) {
-    const double hue = std::atan2(b, a) * degreesPerRadian;
-    return hue < 0 ? hue + 360.0 : hue;
+// The red-green (a) and yellow-blue (b) opponent axes of the compressed responses.
+struct OpponentAxes {
+    double a = 0;
+    double b = 0;
+};
+
+OpponentAxes opponentAxes(const Vector3& c) {
+    return {c[0] - 12.0 * c[1] / 11.0 + c[2] / 11.0, (c[0] + c[1] - 2.0 * c[2]) / 9.0};
 }
 
 double eccentricity(double hueRadians) {
     return 0.25 * (std::cos(hueRadians + 2.0) + 3.8);
 }
 
-Vector scaledXyz(const Xyz& color) {
+Vector3 scaledXyz(const Xyz& color) {
     return {color.x * whiteLuminance, color.y * whiteLuminance, color.z * whiteLuminance};
 }
 
@@ -146,14 +127,13 @@ Vector scaledXyz(const Xyz& color) {
 
 Cam16 cam16FromXyz(const Xyz& color) {
     const ViewingConditions& vc = conditions();
-    const Vector c = compressedResponses(scaledXyz(color));
-    // Red-green and yellow-blue opponent axes, and the achromatic response.
-    const double a = c[0] - 12.0 * c[1] / 11.0 + c[2] / 11.0;
-    const double b = (c[0] + c[1] - 2.0 * c[2]) / 9.0;
+    const Vector3 c = compressedResponses(scaledXyz(color));
+    // The opponent axes and the achromatic response.
+    const auto [a, b] = opponentAxes(c);
     const double achromatic = (2.0 * c[0] + c[1] + 0.05 * c[2]) * vc.inductionFactor;
 
     Cam16 result;
-    result.hue = hueOf(a, b);
+    result.hue = hueOfAxes(a, b);
     result.lightness =
         100.0 * std::pow(std::max(achromatic, 0.0) / vc.whiteAchromatic, vc.exponent);
     const double t = 50000.0 / 13.0 * surroundNc * vc.inductionFactor *
@@ -174,8 +154,9 @@ Cam16 cam16FromLinear(const LinearRgb& color) {
 }
 
 double cam16Hue(const LinearRgb& color) {
-    const Vector c = compressedResponses(scaledXyz(xyzD65FromLinear(color)));
-    return hueOf(c[0] - 12.0 * c[1] / 11.0 + c[2] / 11.0, (c[0] + c[1] - 2.0 * c[2]) / 9.0);
+    const Vector3 c = compressedResponses(scaledXyz(xyzD65FromLinear(color)));
+    const OpponentAxes axes = opponentAxes(c);
+    return hueOfAxes(axes.a, axes.b);
 }
 
 Xyz xyzFromCam16(double lightness, double chroma, double hue) {
@@ -201,13 +182,13 @@ Xyz xyzFromCam16(double lightness, double chroma, double hue) {
     const double b = length * sine;
 
     // The compressed responses from p2 = 2R + G + B/20 and the two opponent axes.
-    const Vector compressed = {(460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0,
-                               (460.0 * p2 - 891.0 * a - 261.0 * b) / 1403.0,
-                               (460.0 * p2 - 220.0 * a - 6300.0 * b) / 1403.0};
-    Vector rgb{};
+    const Vector3 compressed = {(460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0,
+                                (460.0 * p2 - 891.0 * a - 261.0 * b) / 1403.0,
+                                (460.0 * p2 - 220.0 * a - 6300.0 * b) / 1403.0};
+    Vector3 rgb{};
     for (std::size_t i = 0; i < 3; ++i)
         rgb[i] = expand(compressed[i], vc.luminanceFactor) / vc.rgbFactors[i];
-    const Vector xyz = times(cat16Inverse, rgb);
+    const Vector3 xyz = times(cat16Inverse, rgb);
     return {xyz[0] / whiteLuminance, xyz[1] / whiteLuminance, xyz[2] / whiteLuminance};
 }
 

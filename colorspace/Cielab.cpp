@@ -1,40 +1,31 @@
 #include "colorspace/Cielab.h"
 
-#include <array>
+#include "colorspace/Matrix3.h"
+
 #include <cmath>
 
 namespace huevane {
 
 namespace {
 
-using Vector = std::array<double, 3>;
-using Matrix = std::array<Vector, 3>;
-
-Vector times(const Matrix& m, const Vector& v) {
-    Vector result{};
-    for (std::size_t row = 0; row < 3; ++row)
-        result[row] = m[row][0] * v[0] + m[row][1] * v[1] + m[row][2] * v[2];
-    return result;
-}
-
 // The white points as XYZ with Y = 1: D50 (ICC) and D65 (sRGB), from their chromaticities.
-constexpr Vector whiteD50 = {0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585};
-constexpr Vector whiteD65 = {0.3127 / 0.3290, 1.0, (1.0 - 0.3127 - 0.3290) / 0.3290};
+constexpr Vector3 whiteD50 = {0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585};
+constexpr Vector3 whiteD65 = {0.3127 / 0.3290, 1.0, (1.0 - 0.3127 - 0.3290) / 0.3290};
 
 // Bradford chromatic adaptation from D50 to D65.
-constexpr Matrix bradfordD50ToD65 = {{
+constexpr Matrix3 bradfordD50ToD65 = {{
     {0.955473421488075, -0.02309845494876471, 0.06325924320057072},
     {-0.0283697093338637, 1.0099953980813041, 0.021041441191917323},
     {0.012314014864481998, -0.020507649298898964, 1.330365926242124},
 }};
 
 // Linear sRGB to XYZ (D65) and back.
-constexpr Matrix linearSrgbToXyzD65 = {{
+constexpr Matrix3 linearSrgbToXyzD65 = {{
     {0.41239079926595934, 0.357584339383878, 0.1804807884018343},
     {0.21263900587151027, 0.715168678767756, 0.07219231536073371},
     {0.01933081871559182, 0.11919477979462598, 0.9505321522496607},
 }};
-constexpr Matrix xyzD65ToLinearSrgb = {{
+constexpr Matrix3 xyzD65ToLinearSrgb = {{
     {3.2409699419045226, -1.537383177570094, -0.4986107602930034},
     {-0.9692436362808796, 1.8759675015077202, 0.04155505740717559},
     {0.05563007969699366, -0.20397695888897652, 1.0569715142428786},
@@ -52,7 +43,7 @@ double labFInverse(double f) {
     return cube > labEpsilon ? cube : (116.0 * f - 16.0) / labKappa;
 }
 
-Vector xyzFromLab(const Lab& lab, const Vector& white) {
+Vector3 xyzFromLab(const Lab& lab, const Vector3& white) {
     const double fy = (lab.lightness + 16.0) / 116.0;
     const double fx = fy + lab.a / 500.0;
     const double fz = fy - lab.b / 200.0;
@@ -60,25 +51,25 @@ Vector xyzFromLab(const Lab& lab, const Vector& white) {
             labFInverse(fz) * white[2]};
 }
 
-Lab labFromXyz(const Vector& xyz, const Vector& white) {
+Lab labFromXyz(const Vector3& xyz, const Vector3& white) {
     const double fx = labF(xyz[0] / white[0]);
     const double fy = labF(xyz[1] / white[1]);
     const double fz = labF(xyz[2] / white[2]);
     return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
 }
 
-LinearRgb linearOf(const Vector& v) {
+LinearRgb linearOf(const Vector3& v) {
     return {v[0], v[1], v[2]};
 }
 
-Vector vectorOf(const LinearRgb& c) {
+Vector3 vectorOf(const LinearRgb& c) {
     return {c.red, c.green, c.blue};
 }
 
 } // namespace
 
 Xyz xyzD65FromLinear(const LinearRgb& color) {
-    const Vector xyz = times(linearSrgbToXyzD65, vectorOf(color));
+    const Vector3 xyz = times(linearSrgbToXyzD65, vectorOf(color));
     return {xyz[0], xyz[1], xyz[2]};
 }
 
@@ -87,7 +78,7 @@ LinearRgb linearFromXyzD65(const Xyz& color) {
 }
 
 Rgb8 rgbFromLabD50(const Lab& color) {
-    const Vector xyzD50 = xyzFromLab(color, whiteD50);
+    const Vector3 xyzD50 = xyzFromLab(color, whiteD50);
     return toRgb8(linearOf(times(xyzD65ToLinearSrgb, times(bradfordD50ToD65, xyzD50))));
 }
 

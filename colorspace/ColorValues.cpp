@@ -5,7 +5,6 @@
 #include "support/Error.h"
 #include "support/HexCode.h"
 
-#include <algorithm>
 #include <array>
 
 namespace huevane {
@@ -60,11 +59,6 @@ std::optional<TColor> typedCellColor(const QString& text) {
     if (digits.isEmpty())
         return std::nullopt;
     return CodeToColor(digits);
-}
-
-bool isConvertibleCode(const QString& text) {
-    const QString firstSix = text.left(6);
-    return std::all_of(firstSix.begin(), firstSix.end(), isHexDigit);
 }
 
 TColor CodeToColor(const QString& text) {

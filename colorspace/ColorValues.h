@@ -44,9 +44,6 @@ QString ColorToCode(TColor color);
 // the first six characters is no hexadecimal digit.
 TColor CodeToColor(const QString& text);
 
-// Whether CodeToColor converts the text without an error.
-bool isConvertibleCode(const QString& text);
-
 // The six hex digits of a complete color code typed by a user: six hex digits,
 // with or without a "#" before them. Empty for anything else, such as a code
 // still being typed.

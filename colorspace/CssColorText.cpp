@@ -2,6 +2,7 @@
 
 #include "colorspace/Oklab.h"
 #include "colorspace/OtherModels.h"
+#include "support/HexCode.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,15 +13,6 @@ namespace huevane {
 
 namespace {
 
-int hexValue(QChar c) {
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    const QChar lower = c.toLower();
-    if (lower >= u'a' && lower <= u'f')
-        return lower.unicode() - u'a' + 10;
-    return -1;
-}
-
 // "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa".
 std::optional<RgbAlpha> fromHex(QStringView digits) {
     const qsizetype size = digits.size();
@@ -29,8 +21,8 @@ std::optional<RgbAlpha> fromHex(QStringView digits) {
     const bool shortForm = size <= 4;
     int values[4] = {255, 255, 255, 255};
     for (qsizetype i = 0; i < (shortForm ? size : size / 2); ++i) {
-        const int high = hexValue(digits[shortForm ? i : 2 * i]);
-        const int low = hexValue(digits[shortForm ? i : 2 * i + 1]);
+        const int high = hexDigitValue(digits[shortForm ? i : 2 * i]);
+        const int low = hexDigitValue(digits[shortForm ? i : 2 * i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         values[i] = high * 16 + low;
@@ -90,17 +82,6 @@ double channelUnit(double value) {
     return std::clamp(value, 0.0, 1.0);
 }
 
-// HSL (hue in degrees, saturation and lightness 0..1) to sRGB 0..1.
-void rgbOfHsl(double hue, double saturation, double lightness, double unit[3]) {
-    const double h = degreesInCircle(hue) / 30.0;
-    const double a = saturation * std::min(lightness, 1 - lightness);
-    const double offsets[3] = {0, 8, 4};
-    for (int i = 0; i < 3; ++i) {
-        const double k = std::fmod(offsets[i] + h, 12.0);
-        unit[i] = lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
-    }
-}
-
 std::optional<RgbAlpha> fromFunction(QStringView name, QStringView inside) {
     const bool rgb = name == QLatin1String("rgb") || name == QLatin1String("rgba");
     const bool hsl = name == QLatin1String("hsl") || name == QLatin1String("hsla");
@@ -131,19 +112,18 @@ std::optional<RgbAlpha> fromFunction(QStringView name, QStringView inside) {
         const Oklch color{values[0], std::max(0.0, values[1]), degreesInCircle(values[2])};
         return RgbAlpha{gamutMapToRgb8(color), channelUnit(values[3]), true};
     }
-    double unit[3];
-    if (rgb) {
-        for (int i = 0; i < 3; ++i)
-            unit[i] = channelUnit(values[i] / 255.0);
-    } else {
+    if (hsl) {
         // Saturation and lightness are percentages; plain numbers count as such too.
         const auto fraction = [](QStringView text, double value) {
             return text.endsWith(u'%') ? value : value / 100.0;
         };
-        rgbOfHsl(values[0], channelUnit(fraction((*arguments)[1], values[1])),
-                 channelUnit(fraction((*arguments)[2], values[2])), unit);
+        const Hsl color{values[0], channelUnit(fraction((*arguments)[1], values[1])),
+                        channelUnit(fraction((*arguments)[2], values[2]))};
+        return RgbAlpha{rgbFromHsl(color), channelUnit(values[3]), false};
     }
-    return RgbAlpha{rgb8FromUnit(unit[0], unit[1], unit[2]), channelUnit(values[3]), false};
+    return RgbAlpha{rgb8FromUnit(channelUnit(values[0] / 255.0), channelUnit(values[1] / 255.0),
+                                 channelUnit(values[2] / 255.0)),
+                    channelUnit(values[3]), false};
 }
 
 } // namespace

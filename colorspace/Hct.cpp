@@ -2,6 +2,7 @@
 
 #include "colorspace/Cam16.h"
 #include "colorspace/Cielab.h"
+#include "colorspace/OtherModels.h"
 
 #include <algorithm>
 #include <array>
@@ -37,8 +38,7 @@ LinearRgb gray(double y) {
 
 // Hue difference from `from` to `to` going up, 0..360.
 double hueOffset(double from, double to) {
-    const double d = std::fmod(to - from, 360.0);
-    return d < 0 ? d + 360.0 : d;
+    return degreesInCircle(to - from);
 }
 
 // The color of hue and chroma whose luminance is y, found by adjusting the lightness J;
@@ -152,7 +152,7 @@ LinearRgb linearFromHct(const Hct& color) {
     const double y = yFromLstar(color.tone);
     if (color.chroma < grayChroma)
         return gray(y);
-    const double hue = hueOffset(0, color.hue);
+    const double hue = degreesInCircle(color.hue);
     const std::optional<LinearRgb> exact = colorAtLuminance(hue, color.chroma, y);
     if (exact && inSrgbGamut(*exact))
         return clipToSrgb(*exact);

@@ -1,8 +1,9 @@
 #include "colorspace/Oklab.h"
 
+#include "colorspace/HueAngle.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace huevane {
 
@@ -10,7 +11,6 @@ namespace {
 constexpr int chromaSteps = 40; // halvings: far finer than one byte step
 // Chroma below this is rounding noise of a gray (white itself comes out near 4e-8).
 constexpr double grayChroma = 1e-6;
-constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
 } // namespace
 
 Oklab linearToOklab(const LinearRgb& c) {
@@ -39,10 +39,7 @@ LinearRgb oklabToLinear(const Oklab& c) {
 }
 
 Oklch oklabToOklch(const Oklab& c) {
-    double hue = std::atan2(c.b, c.a) * degreesPerRadian;
-    if (hue < 0)
-        hue += 360.0;
-    return {c.lightness, std::hypot(c.a, c.b), hue};
+    return {c.lightness, std::hypot(c.a, c.b), hueOfAxes(c.a, c.b)};
 }
 
 Oklab oklchToOklab(const Oklch& c) {

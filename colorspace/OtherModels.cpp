@@ -35,6 +35,18 @@ Hsl hslOf(Rgb8 rgb) {
     return hsl;
 }
 
+Rgb8 rgbFromHsl(const Hsl& hsl) {
+    const double h = degreesInCircle(hsl.hue) / 30.0;
+    const double a = hsl.saturation * std::min(hsl.lightness, 1 - hsl.lightness);
+    const double offsets[3] = {0, 8, 4};
+    double unit[3];
+    for (int i = 0; i < 3; ++i) {
+        const double k = std::fmod(offsets[i] + h, 12.0);
+        unit[i] = hsl.lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+    }
+    return rgb8FromUnit(unit[0], unit[1], unit[2]);
+}
+
 Rgb8 rgbFromCmyk(double cyan, double magenta, double yellow, double black) {
     // Each ink covers what black leaves: 1 - min(1, ink * (1 - black) + black).
     const auto channel = [black](double ink) {

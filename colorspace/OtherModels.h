@@ -12,6 +12,9 @@ struct Hsl {
 };
 Hsl hslOf(Rgb8 rgb);
 
+// HSL to sRGB as CSS converts it; the hue in any degrees, saturation and lightness 0..1.
+Rgb8 rgbFromHsl(const Hsl& hsl);
+
 // The naive CMYK conversion of CSS Color 5: each channel is
 // 1 - min(1, ink * (1 - black) + black); inks 0..1.
 Rgb8 rgbFromCmyk(double cyan, double magenta, double yellow, double black);

@@ -12,6 +12,11 @@ struct Rgb8 {
     bool operator==(const Rgb8&) const = default;
 };
 
+// Whether the three channels are equal.
+constexpr bool isGray(Rgb8 color) {
+    return color.red == color.green && color.green == color.blue;
+}
+
 // A color in linear-light sRGB; channels run 0..1 inside the gamut and may lie
 // outside it until clipped.
 struct LinearRgb {

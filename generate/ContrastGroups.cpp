@@ -22,10 +22,6 @@ constexpr int refiningHalvings = 6;
 // one background leave only a band between them.
 constexpr int scannedLightnessSteps = 200;
 
-bool reads(Rgb8 text, Rgb8 background, double minimum) {
-    return meetsRatio(contrastRatio(text, background), minimum);
-}
-
 Brightness otherThan(Brightness brightness) {
     return brightness == Brightness::Light ? Brightness::Dark : Brightness::Light;
 }
@@ -61,7 +57,7 @@ template <class Passes> std::optional<double> firstPassingStep(const Passes& pas
 
 // Whether text on this background reads best white (end 1) or black (end 0).
 double strongerEnd(Rgb8 background) {
-    return contrastRatio(white, background) > contrastRatio(black, background) ? 1.0 : 0.0;
+    return betterOfBlackAndWhite(background) == white ? 1.0 : 0.0;
 }
 
 // A free text on a fixed background: first towards the stronger end from the target
@@ -79,8 +75,8 @@ std::optional<Rgb8> textOn(Rgb8 background, int role, const RoleTargets& targets
         onEndSide(preferred) || !onEndSide(otherThan(preferred)) ? preferred : otherThan(preferred);
     for (const RolePath& path : {RolePath{targets.of(first)[role], end},
                                  RolePath{targets.of(otherThan(first))[role], 1.0 - end}}) {
-        const std::optional<double> step =
-            firstPassingStep([&](double s) { return reads(path.at(s), background, minimum); });
+        const std::optional<double> step = firstPassingStep(
+            [&](double s) { return reachesRatio(path.at(s), background, minimum); });
         if (step)
             return path.at(*step);
     }
@@ -97,7 +93,7 @@ std::optional<GenerationRefusal> settleOnLockedBackground(const ContrastGroup& g
     const Rgb8 background = *locks[group.background];
     for (int pair : group.pairIndexes()) {
         const std::optional<Rgb8> text = locks[contrastPairs[pair].textIndex];
-        if (text && !reads(*text, background, minimum))
+        if (text && !reachesRatio(*text, background, minimum))
             return GenerationRefusal{RefusalReason::LockedPairBelow, pair};
     }
     colors[group.background] = background;
@@ -140,7 +136,7 @@ bool settleTogether(const ContrastGroup& group, const RoleLocks& locks,
     const auto passes = [&](double step) {
         const RoleColors at = colorsAt(step);
         for (int pair : group.pairIndexes())
-            if (!reads(at[contrastPairs[pair].textIndex], at[group.background], minimum))
+            if (!reachesRatio(at[contrastPairs[pair].textIndex], at[group.background], minimum))
                 return false;
         return true;
     };
@@ -190,7 +186,7 @@ GenerationRefusal backgroundRefusal(const ContrastGroup& group, const RoleLocks&
         const std::optional<Rgb8> text = locks[contrastPairs[pair].textIndex];
         if (!text)
             continue;
-        if (!reads(*text, white, minimum) && !reads(*text, black, minimum))
+        if (!reachesRatio(*text, white, minimum) && !reachesRatio(*text, black, minimum))
             return {RefusalReason::NoBackgroundForText, pair};
         lockedPairs.push_back(pair);
     }

@@ -12,10 +12,6 @@ namespace {
 // Tones are searched until the passing and the failing one lie this close.
 constexpr double toneResolution = 0.01;
 
-bool isGray(Rgb8 color) {
-    return color.red == color.green && color.green == color.blue;
-}
-
 Hct hctOf(Rgb8 color) {
     Hct hct = toHct(color);
     if (isGray(color))
@@ -27,22 +23,18 @@ Rgb8 atTone(const Hct& hct, double tone) {
     return hctToRgb8({hct.hue, hct.chroma, tone});
 }
 
-bool passes(Rgb8 text, Rgb8 background) {
-    return meetsRatio(contrastRatio(text, background), aaRatio);
-}
-
 // The passing tone nearest `from` on the way to `end` (0 or 100), when `end` passes:
 // contrast only grows from the background's tone outwards, so the tones that pass on
 // one side of a failing tone form one stretch reaching to the end.
 std::optional<double> nearestPassingTowards(const Hct& text, double from, double end,
                                             Rgb8 background) {
-    if (!passes(atTone(text, end), background))
+    if (!reachesRatio(atTone(text, end), background, aaRatio))
         return std::nullopt;
     double failing = from;
     double passing = end;
     while (std::abs(passing - failing) > toneResolution) {
         const double middle = (failing + passing) / 2;
-        (passes(atTone(text, middle), background) ? passing : failing) = middle;
+        (reachesRatio(atTone(text, middle), background, aaRatio) ? passing : failing) = middle;
     }
     return passing;
 }
@@ -60,7 +52,7 @@ RoleColors darkTwin(const RoleColors& light) {
     for (const ContrastPair& pair : contrastPairs) {
         const Rgb8 background = dark[pair.backgroundIndex];
         const Hct& text = roles[pair.textIndex];
-        if (passes(dark[pair.textIndex], background))
+        if (reachesRatio(dark[pair.textIndex], background, aaRatio))
             continue;
         const std::optional<double> lighter =
             nearestPassingTowards(text, text.tone, 100.0, background);

@@ -1,5 +1,7 @@
 #include "generate/Generation.h"
 
+#include "colorspace/OtherModels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -19,13 +21,9 @@ constexpr double lightSchemeChance = 0.75;
 // Each harmony hue wanders this far (degrees) either way, so proposals differ in hue too.
 constexpr double hueWander = 6.0;
 constexpr int maxHarmonyHues = 4;
-constexpr int drawnRuleCount = 6; // the rules before "any" in harmonyRules
+// The rules before "any", the last of harmonyRules.
+constexpr int drawnRuleCount = int(std::tuple_size_v<decltype(harmonyRules)>) - 1;
 constexpr int accentSlotTurns = 3;
-
-double wrappedHue(double hue) {
-    const double wrapped = std::fmod(hue, 360.0);
-    return wrapped < 0 ? wrapped + 360.0 : wrapped;
-}
 
 // Light or dark: the locked page background decides by the text it reads best; else
 // each locked role votes by whether its lightness lies nearer its light look or its
@@ -33,10 +31,8 @@ double wrappedHue(double hue) {
 Brightness schemeBrightness(const RoleLocks& locks, bool lightByChance) {
     static const int page = roleIndex("BODY0");
     if (locks[page])
-        return contrastRatio(*locks[page], Rgb8{0, 0, 0}) >=
-                       contrastRatio(*locks[page], Rgb8{255, 255, 255})
-                   ? Brightness::Light
-                   : Brightness::Dark;
+        return betterOfBlackAndWhite(*locks[page]) == Rgb8{0, 0, 0} ? Brightness::Light
+                                                                    : Brightness::Dark;
     int lightVotes = 0;
     for (int role = 0; role < roleCount; ++role) {
         if (!locks[role])
@@ -68,7 +64,7 @@ GenerationResult generateScheme(const GenerationRequest& request) {
     const HarmonyRule rule = request.rule == HarmonyRule::Any ? drawnRule : request.rule;
     std::vector<double> hues;
     for (const double offset : harmonyOffsets(rule))
-        hues.push_back(wrappedHue(keyHue + offset + wanders[hues.size()]));
+        hues.push_back(degreesInCircle(keyHue + offset + wanders[hues.size()]));
     const double chromaScale =
         std::clamp(current.chroma / vividChroma, leastChromaScale, mostChromaScale);
     const RoleTargets targets = drawTargets(hues, chromaScale, slotTurn, random);

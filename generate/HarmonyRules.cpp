@@ -16,13 +16,13 @@ constexpr double monochromatic[] = {0};
 } // namespace
 
 const std::array<HarmonyRuleRow, 7> harmonyRules = {{
-    {HarmonyRule::Analogous, "analogous"},
-    {HarmonyRule::Complementary, "complementary"},
-    {HarmonyRule::SplitComplementary, "split-complementary"},
-    {HarmonyRule::Triadic, "triadic"},
-    {HarmonyRule::Tetradic, "tetradic"},
-    {HarmonyRule::Monochromatic, "monochromatic"},
-    {HarmonyRule::Any, "any"},
+    {HarmonyRule::Analogous, "analogous", analogous},
+    {HarmonyRule::Complementary, "complementary", complementary},
+    {HarmonyRule::SplitComplementary, "split-complementary", splitComplementary},
+    {HarmonyRule::Triadic, "triadic", triadic},
+    {HarmonyRule::Tetradic, "tetradic", tetradic},
+    {HarmonyRule::Monochromatic, "monochromatic", monochromatic},
+    {HarmonyRule::Any, "any", {}},
 }};
 
 std::optional<HarmonyRule> harmonyRuleOf(QStringView name) {
@@ -47,22 +47,9 @@ QString harmonyRuleNames() {
 }
 
 std::span<const double> harmonyOffsets(HarmonyRule rule) {
-    switch (rule) {
-    case HarmonyRule::Analogous:
-        return analogous;
-    case HarmonyRule::Complementary:
-        return complementary;
-    case HarmonyRule::SplitComplementary:
-        return splitComplementary;
-    case HarmonyRule::Triadic:
-        return triadic;
-    case HarmonyRule::Tetradic:
-        return tetradic;
-    case HarmonyRule::Monochromatic:
-        return monochromatic;
-    case HarmonyRule::Any:
-        break;
-    }
+    for (const HarmonyRuleRow& row : harmonyRules)
+        if (row.rule == rule)
+            return row.offsets;
     return {};
 }
 

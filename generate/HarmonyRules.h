@@ -21,10 +21,11 @@ enum class HarmonyRule {
 
 struct HarmonyRuleRow {
     HarmonyRule rule;
-    const char* name; // as the command line names it
+    const char* name;                // as the command line names it
+    std::span<const double> offsets; // as harmonyOffsets gives them
 };
 
-// Every rule with its name, "any" last.
+// Every rule with its name and hues, "any" last.
 extern const std::array<HarmonyRuleRow, 7> harmonyRules;
 
 // The rule a name gives ("split-complementary"), without regard to case.

@@ -108,7 +108,8 @@ bool awkward(double tone) {
 class ToneSolver {
 public:
     ToneSolver(Brightness brightness, double level)
-        : dark_(brightness == Brightness::Dark), level_(std::clamp(level, -1.0, 1.0)) {}
+        : dark_(brightness == Brightness::Dark),
+          level_(std::clamp(level, reducedContrast, highContrast)) {}
 
     double tone(MaterialRole role) {
         std::optional<double>& known = tones_[static_cast<std::size_t>(role)];

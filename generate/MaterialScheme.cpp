@@ -1,9 +1,7 @@
 #include "generate/MaterialScheme.h"
 
+#include "colorspace/OtherModels.h"
 #include "generate/MaterialTones.h"
-
-#include <cmath>
-#include <string_view>
 
 namespace huevane {
 
@@ -34,14 +32,6 @@ constexpr std::array<PreviewAssignment, roleCount> assignments = {{
     {"TABLEBODYTEXT0", MaterialRole::OnSurface},
 }};
 
-int placeOfRole(std::string_view name) {
-    for (int i = 0; i < roleCount; ++i) {
-        if (name == previewRoles[i].name)
-            return i;
-    }
-    return -1;
-}
-
 TonalPalette schemePalette(MaterialPalette palette, double seedHue) {
     switch (palette) {
     case MaterialPalette::Primary:
@@ -49,7 +39,7 @@ TonalPalette schemePalette(MaterialPalette palette, double seedHue) {
     case MaterialPalette::Secondary:
         return {seedHue, secondaryChroma};
     case MaterialPalette::Tertiary:
-        return {std::fmod(seedHue + tertiaryHueTurn, 360.0), tertiaryChroma};
+        return {degreesInCircle(seedHue + tertiaryHueTurn), tertiaryChroma};
     case MaterialPalette::Neutral:
         break;
     }
@@ -65,7 +55,7 @@ RoleColors tonalSpotScheme(Rgb8 seed, Brightness brightness, double contrastLeve
     RoleColors colors;
     for (const PreviewAssignment& assignment : assignments) {
         const auto role = static_cast<std::size_t>(assignment.materialRole);
-        colors[placeOfRole(assignment.previewRole)] =
+        colors[roleIndex(assignment.previewRole)] =
             paletteTone(schemePalette(paletteOf(assignment.materialRole), seedHue), tones[role]);
     }
     return colors;

@@ -15,10 +15,6 @@ constexpr std::array<double, scaleStepCount> usualLightness = {
 constexpr std::array<double, scaleStepCount> usualChroma = {
     0.0867, 0.2082, 0.3993, 0.6594, 0.9036, 1.0000, 0.9823, 0.8606, 0.7083, 0.5679, 0.4013};
 
-bool isGray(Rgb8 color) {
-    return color.red == color.green && color.green == color.blue;
-}
-
 } // namespace
 
 int anchorStepIndex(Rgb8 color) {

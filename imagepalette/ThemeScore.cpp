@@ -1,6 +1,7 @@
 #include "imagepalette/ThemeScore.h"
 
 #include "colorspace/Hct.h"
+#include "colorspace/OtherModels.h"
 
 #include <algorithm>
 #include <array>
@@ -21,9 +22,9 @@ constexpr double weightChromaBelow = 0.1;
 constexpr int widestHueDistance = 90;
 constexpr int narrowestHueDistance = 15;
 
+// The whole degree of an integral hue, brought into [0, 360).
 int wholeDegrees(double hue) {
-    const int degrees = static_cast<int>(hue) % hueDegrees;
-    return degrees < 0 ? degrees + hueDegrees : degrees;
+    return static_cast<int>(degreesInCircle(hue));
 }
 
 double hueDistance(double first, double second) {

@@ -9,14 +9,13 @@ namespace huevane {
 
 namespace {
 
-constexpr Rgb8 black{0, 0, 0};
-constexpr Rgb8 white{255, 255, 255};
 constexpr QSize swatchSize(92, 40);
 
 } // namespace
 
 QColor textColorOn(Rgb8 color) {
-    return contrastRatio(color, black) > contrastRatio(color, white) ? Qt::black : Qt::white;
+    const Rgb8 ink = betterOfBlackAndWhite(color);
+    return QColor(ink.red, ink.green, ink.blue);
 }
 
 ColorSwatch::ColorSwatch(int rank, Rgb8 color, QWidget* parent)

@@ -11,16 +11,13 @@ namespace huevane {
 
 namespace {
 
-constexpr Rgb8 black{0, 0, 0};
-constexpr Rgb8 white{255, 255, 255};
-
 QColor qColorOf(Rgb8 rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 // Black or white, whichever contrasts more with the color.
 QColor textColorOn(Rgb8 rgb) {
-    return contrastRatio(rgb, black) >= contrastRatio(rgb, white) ? Qt::black : Qt::white;
+    return qColorOf(betterOfBlackAndWhite(rgb));
 }
 
 } // namespace

@@ -23,10 +23,6 @@ bool passes(Rgb8 text, Rgb8 background) {
     return meetsRatio(contrastRatio(text, background), aaRatio);
 }
 
-bool isGray(Rgb8 c) {
-    return c.red == c.green && c.green == c.blue;
-}
-
 } // namespace
 
 class TestDarkTwin : public QObject {

@@ -16,10 +16,6 @@ constexpr double chromaHoldingHue = 0.06;
 // color of the same lightness and hue; rounding to bytes adds a little.
 constexpr double mappingReach = 0.023;
 
-bool isGray(Rgb8 c) {
-    return c.red == c.green && c.green == c.blue;
-}
-
 double hueDistance(double a, double b) {
     return std::abs(std::remainder(a - b, 360.0));
 }
