@@ -76,6 +76,7 @@ void TForm1::VisionModeClick(VisionMode mode) {
 
 void TForm1::setVisionMode(VisionMode mode) {
     m_visionMode = mode;
+    markChanged(SettingsFile);
     findChild<QAction*>(visionActionName(mode))->setChecked(true);
     const VisionPageFilter filter = visionPageFilter(mode);
     // Pages made later take the mode when they are made.

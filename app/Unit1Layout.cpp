@@ -125,6 +125,11 @@ void TForm1::createLayout() {
     createAccessibility(central);
     centralLayout->addWidget(m_contrastStrip);
     centralLayout->addWidget(Panel5);
+    // Where a failed background write of the files is told, until one succeeds.
+    m_saveFailureLabel = namedLabel("SaveFailureLabel1", QString(), central);
+    m_saveFailureLabel->setWordWrap(true);
+    m_saveFailureLabel->hide();
+    centralLayout->addWidget(m_saveFailureLabel);
     createUpperBand();
     createLowerBand();
     Splitter1->setStretchFactor(0, 0);
@@ -280,6 +285,8 @@ void TForm1::createMenus() {
 
     // In no menu: the caption of the choice a failed write at close offers.
     namedAction("CloseWithoutSaving1", QString(), this);
+    // In no menu: the message of a failed background write (%1: the reason).
+    namedAction("SaveFailed1", QString(), this);
 }
 
 void TForm1::createTimers() {

@@ -87,6 +87,7 @@ void TForm1::takePreviewColors() {
 
 void TForm1::putPreviewColors() {
     m_pages.run([this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); });
+    markChanged(SettingsFile);
 }
 
 } // namespace huevane
