@@ -20,10 +20,11 @@ constexpr auto historyFile = "/huevane_history.ini";
 constexpr auto paletteFile = "/huevane_palette.ini";
 constexpr auto settingsFile = "/huevane.ini";
 
-// The color the user makes current, and the one the preview starts with.
+// The color the user makes current, and the one the preview's table header
+// starts with.
 constexpr auto pickedCode = "457B9D";
 constexpr uint32_t pickedColor = 0x457b9d;
-constexpr uint32_t startBackground = 0xffd940;
+constexpr uint32_t startHeader = 0xe54c00;
 
 } // namespace
 
@@ -38,18 +39,18 @@ class DesktopKeptFiles : public QObject {
     }
 
     // The current color typed into the wheel's code box, then a click on the
-    // preview's page background, which takes the current color, then the
+    // preview's table header bar, which takes the current color, then the
     // preview's menu item "to the palette".
     void changeEverything(const QString& window) {
         const QProcessEnvironment env = desktop->environment();
         focusCodeBox(*desktop, window);
         run("xdotool", {"type", "--delay", "50", pickedCode}, env);
         QThread::msleep(1500); // the sync tick lists it and hands it to the preview
-        // The preview's page background, below its table (the window's
-        // design size: the preview fills the upper band's right part).
-        run("xdotool", {"mousemove", "--window", window, "560", "330", "click", "1"}, env);
+        // The right end of the table header bar, away from its text (the
+        // window at its first-start bounds: the preview in the lower right).
+        run("xdotool", {"mousemove", "--window", window, "585", "482", "click", "1"}, env);
         QThread::msleep(1000);
-        run("xdotool", {"mousemove", "--window", window, "560", "330", "click", "3"}, env);
+        run("xdotool", {"mousemove", "--window", window, "585", "482", "click", "3"}, env);
         QThread::msleep(500);
         run("xdotool", {"key", "Down", "Return"}, env);
     }
@@ -80,19 +81,22 @@ private slots:
         const QByteArray settings = readAll(folder + settingsFile);
         QVERIFY2(history.startsWith(QByteArray("\t") + pickedCode + "\t\r\n"), history.constData());
         QVERIFY2(palette.contains(QByteArray("\t") + pickedCode + "\t"), palette.constData());
-        QVERIFY2(settings.contains(QByteArray("BODY0=") + pickedCode), settings.constData());
+        QVERIFY2(settings.contains(QByteArray("\nTABLEHEADER0=") + pickedCode),
+                 settings.constData());
 
-        // The next start shows the preview in the color from before the kill
-        // (the start color is gone from the window), and keeps the files.
+        // The next start shows the color from before the kill in the preview,
+        // the history and the palette (the header's start color is gone from
+        // the window), and keeps the files.
         Program program(*desktop, folder);
         const QString window = program.waitForWindow();
         QVERIFY(!window.isEmpty());
-        QVERIFY(program.waitForRepaint(window, pickedColor, 20000, startBackground));
+        QVERIFY(program.waitForRepaint(window, pickedColor, 3000, startHeader));
         run("wmctrl", {"-i", "-c", window}, desktop->environment());
         QVERIFY(program.waitForExit());
         QVERIFY(readAll(folder + historyFile).startsWith(history.left(10)));
         QCOMPARE(readAll(folder + paletteFile), palette);
-        QVERIFY(readAll(folder + settingsFile).contains(QByteArray("BODY0=") + pickedCode));
+        QVERIFY(
+            readAll(folder + settingsFile).contains(QByteArray("\nTABLEHEADER0=") + pickedCode));
     }
 
     // Ctrl+Q writes the same files as the title bar's close button.
