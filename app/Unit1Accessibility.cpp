@@ -75,8 +75,9 @@ void TForm1::VisionModeClick(VisionMode mode) {
 }
 
 void TForm1::setVisionMode(VisionMode mode) {
+    if (mode != m_visionMode)
+        markChanged(SettingsFile);
     m_visionMode = mode;
-    markChanged(SettingsFile);
     findChild<QAction*>(visionActionName(mode))->setChecked(true);
     const VisionPageFilter filter = visionPageFilter(mode);
     // Pages made later take the mode when they are made.
