@@ -21,6 +21,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -217,8 +218,9 @@ void TForm1::createPaletteArea() {
     createPaletteTitleStrip();
     StringAlignGrid2 = new ColorGrid(Panel4);
     StringAlignGrid2->setObjectName(QStringLiteral("StringAlignGrid2"));
-    // At least one palette shows under the title strip.
-    StringAlignGrid2->setMinimumHeight(ColorGrid::initialDefaultRowHeight +
+    // At least one palette shows under the title strip and the header row.
+    StringAlignGrid2->setMinimumHeight(StringAlignGrid2->horizontalHeader()->sizeHint().height() +
+                                       ColorGrid::initialDefaultRowHeight +
                                        2 * StringAlignGrid2->frameWidth());
     paletteLayout->addWidget(Panel7);
     paletteLayout->addWidget(StringAlignGrid2, 1);

@@ -174,6 +174,17 @@ const LanguageRow languageRowTable[] = {
      "Your work could not be saved: %1. It is tried again at the next change."},
     // The File menu's last item, which closes the window.
     {"Quit1", "Caption", "Quit1", "Quit1", 0, true, "Quit"},
+    // The palette grid's header row: short names of its columns.
+    {"PaletteTitle0", "Caption", "PaletteTitle0", "PaletteTitle0", 0, true, "Name"},
+    {"PaletteTitle1", "Caption", "PaletteTitle1", "PaletteTitle1", 0, true, "Page"},
+    {"PaletteTitle2", "Caption", "PaletteTitle2", "PaletteTitle2", 0, true, "Head"},
+    {"PaletteTitle3", "Caption", "PaletteTitle3", "PaletteTitle3", 0, true, "Nav"},
+    {"PaletteTitle4", "Caption", "PaletteTitle4", "PaletteTitle4", 0, true, "Body"},
+    {"PaletteTitle5", "Caption", "PaletteTitle5", "PaletteTitle5", 0, true, "Title"},
+    {"PaletteTitle6", "Caption", "PaletteTitle6", "PaletteTitle6", 0, true, "HdTx"},
+    {"PaletteTitle7", "Caption", "PaletteTitle7", "PaletteTitle7", 0, true, "Link"},
+    {"PaletteTitle8", "Caption", "PaletteTitle8", "PaletteTitle8", 0, true, "Capt"},
+    {"PaletteTitle9", "Caption", "PaletteTitle9", "PaletteTitle9", 0, true, "Text"},
 };
 } // namespace
 
