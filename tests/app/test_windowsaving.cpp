@@ -1,4 +1,5 @@
 #include "FakePages.h"
+#include "FileDialogAnswer.h"
 #include "StartedWindow.h"
 #include "TestFiles.h"
 #include "WindowParts.h"
@@ -11,10 +12,13 @@
 #include "support/ErrorReport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace huevane;
 using namespace huevane::test;
@@ -133,6 +137,44 @@ private slots:
         QTRY_VERIFY(!label->isVisible());
         QCOMPARE(readAll(historyPath), gridBytes(historyGrid(*form)));
         QVERIFY(reports.isEmpty());
+    }
+
+    // The palette file dialogs open where the last one was used, in this
+    // start and the next.
+    void theDialogsFolderIsKeptForTheNextStart() {
+        QTemporaryDir dir;
+        QTemporaryDir stored;
+        QTemporaryDir used;
+        const QString folder = dir.path() + "/";
+        writeAll(settingsFileIn(folder),
+                 "[FileDialogs]\r\nLastFolder=" + stored.path().toUtf8() + "\r\n");
+        auto form = std::make_unique<TForm1>(folder, fakePages({.inform = [](const QString&) {}}));
+        finishStartUp(*form);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+        QString opensIn;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                opensIn = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        action(*form, "ImportPalettes1").trigger();
+        QCOMPARE(opensIn, QDir(stored.path()).absolutePath());
+
+        const QString palette = used.filePath("brand.gpl");
+        writeAll(palette, "GIMP Palette\nName: Brand\n69 123 157 Blue\n");
+        answerNextFileDialog(palette);
+        action(*form, "ImportPalettes1").trigger();
+        QCOMPARE(paletteGrid(*form).cells().constLast().value(1), QString("457B9D"));
+        QTRY_VERIFY(readAll(folder + paletteFileName).contains("\t457B9D\t"));
+        // Kept before any close, in the settings file's last section.
+        const QByteArray usedLine =
+            "[FileDialogs]\r\nLastFolder=" + QDir(used.path()).absolutePath().toUtf8() + "\r\n";
+        QTRY_VERIFY(readAll(settingsFileIn(folder)).contains(usedLine));
+        QVERIFY(form->close());
+        QVERIFY(readAll(settingsFileIn(folder)).contains(usedLine));
     }
 
     // Ctrl+Q closes as the title bar's button does: the files are written.
