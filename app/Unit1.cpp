@@ -395,7 +395,7 @@ void TForm1::Timer1Timer() {
             m_contrastStrip->showScheme(preview.codes);
         if (scalesFollow)
             m_scales->followColors(code, preview);
-        else if (m_scales && !stripShown)
+        else if (m_scales)
             m_scales->followColors(code);
         Timer1->start();
     });
