@@ -287,8 +287,6 @@ void TForm1::createMenus() {
 
     // In no menu: the caption of the choice a failed write at close offers.
     namedAction("CloseWithoutSaving1", QString(), this);
-    // In no menu: the message of a failed background write (%1: the reason).
-    namedAction("SaveFailed1", QString(), this);
 }
 
 void TForm1::createTimers() {

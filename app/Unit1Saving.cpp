@@ -40,22 +40,23 @@ void markOnGridChanges(ColorGrid* grid, QObject* receiver, const std::function<v
 } // namespace
 
 void TForm1::createBackgroundSaving() {
-    m_saver =
-        new CoalescedSaver({
-                               [this] {
-                                   makeFolder(m_folder);
-                                   m_historyFile.update(*StringAlignGrid1);
-                               },
-                               [this] {
-                                   makeFolder(m_folder);
-                                   m_paletteFile.update(*StringAlignGrid2);
-                               },
-                               [this] {
-                                   makeFolder(m_folder);
-                                   updateSettings(settingsFileIn(m_folder), settingsToStore());
-                               },
-                           },
-                           CoalescedSaver::defaultDelayMs, this);
+    // One writer per file, in the order of SavedFile; each writes what the
+    // close's step for that file writes, and only where the file differs.
+    std::vector<CoalescedSaver::Writer> writers = {
+        [this] {
+            makeFolder(m_folder);
+            m_historyFile.update(*StringAlignGrid1);
+        },
+        [this] {
+            makeFolder(m_folder);
+            m_paletteFile.update(*StringAlignGrid2);
+        },
+        [this] {
+            makeFolder(m_folder);
+            updateSettings(settingsFileIn(m_folder), settingsToStore());
+        },
+    };
+    m_saver = new CoalescedSaver(std::move(writers), CoalescedSaver::defaultDelayMs, this);
     // The settings take the preview's colors from the page: not while another
     // page call waits or an alert is open, nor while the page waits for the
     // user's colors to be put back after a rewrite.
