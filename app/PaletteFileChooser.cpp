@@ -23,6 +23,20 @@ const PaletteFormat* PaletteFileChooser::formatOfFilter(const QString& filter) c
     return nullptr;
 }
 
+void PaletteFileChooser::startInLastFolder(QFileDialog& dialog) const {
+    if (!m_lastFolder->isEmpty())
+        dialog.setDirectory(*m_lastFolder);
+}
+
+void PaletteFileChooser::takeFolderOf(const QString& file) {
+    const QString folder = QFileInfo(file).absolutePath();
+    if (folder == *m_lastFolder)
+        return;
+    *m_lastFolder = folder;
+    if (m_folderChanged)
+        m_folderChanged();
+}
+
 void PaletteFileChooser::configureExport(QFileDialog& dialog) const {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -40,8 +54,7 @@ void PaletteFileChooser::configureExport(QFileDialog& dialog) const {
                      });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setSizeGripEnabled(true);
-    if (!m_lastFile.isEmpty())
-        dialog.setDirectory(QFileInfo(m_lastFile).absolutePath());
+    startInLastFolder(dialog);
 }
 
 void PaletteFileChooser::configureImport(QFileDialog& dialog) const {
@@ -58,8 +71,7 @@ void PaletteFileChooser::configureImport(QFileDialog& dialog) const {
     filters.prepend(patterns.join(u' '));
     dialog.setNameFilters(filters);
     dialog.setSizeGripEnabled(true);
-    if (!m_lastFile.isEmpty())
-        dialog.setDirectory(QFileInfo(m_lastFile).absolutePath());
+    startInLastFolder(dialog);
 }
 
 std::optional<ChosenExportFile> PaletteFileChooser::chooseExportFile(const QString& title) {
@@ -68,7 +80,7 @@ std::optional<ChosenExportFile> PaletteFileChooser::chooseExportFile(const QStri
     const std::optional<QString> file = chosenFile(dialog);
     if (!file)
         return std::nullopt;
-    m_lastFile = *file;
+    takeFolderOf(*file);
     if (const PaletteFormat* format = formatOfFilter(dialog.selectedNameFilter()))
         m_lastFormat = format;
     return ChosenExportFile{*file, m_lastFormat};
@@ -79,7 +91,7 @@ std::optional<QStringList> PaletteFileChooser::chooseImportFiles(const QString& 
     configureImport(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    m_lastFile = dialog.selectedFiles().constFirst();
+    takeFolderOf(dialog.selectedFiles().constFirst());
     return dialog.selectedFiles();
 }
 

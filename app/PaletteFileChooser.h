@@ -2,6 +2,10 @@
 
 #include "exchange/PaletteTransfer.h"
 
+#include <QString>
+#include <functional>
+#include <memory>
+
 class QFileDialog;
 class QWidget;
 
@@ -18,6 +22,14 @@ public:
                                 std::span<const PaletteFormat* const> formats = paletteFormats())
         : m_parent(parent), m_formats(formats), m_lastFormat(formats.front()) {}
 
+    // The folder the dialogs start in: choosers given the same one share it,
+    // and the window keeps it for the next start. Empty: the dialog's own choice.
+    using SharedFolder = std::shared_ptr<QString>;
+    void shareFolder(SharedFolder folder) { m_lastFolder = std::move(folder); }
+    QString lastFolder() const { return *m_lastFolder; }
+    // Called after a dialog was accepted in another folder than the last one.
+    void setFolderChanged(std::function<void()> changed) { m_folderChanged = std::move(changed); }
+
     std::optional<ChosenExportFile> chooseExportFile(const QString& title) override;
     std::optional<QStringList> chooseImportFiles(const QString& title) override;
 
@@ -27,10 +39,13 @@ public:
 
 private:
     const PaletteFormat* formatOfFilter(const QString& filter) const;
+    void startInLastFolder(QFileDialog& dialog) const;
+    void takeFolderOf(const QString& file);
 
     QWidget* m_parent;
     std::span<const PaletteFormat* const> m_formats;
-    QString m_lastFile;
+    SharedFolder m_lastFolder = std::make_shared<QString>();
+    std::function<void()> m_folderChanged;
     const PaletteFormat* m_lastFormat;
 };
 

@@ -3,6 +3,7 @@
 #include "support/FileNames.h"
 #include "support/ProfileFile.h"
 #include "support/ProgramPaths.h"
+#include "support/TextFile.h"
 
 #include <QFileInfo>
 #include <array>
@@ -50,6 +51,8 @@ constexpr auto contrastStripKey = "ContrastStrip";
 constexpr auto visionKey = "VisionMode";
 constexpr auto darkSchemeSection = "DarkScheme";
 constexpr auto darkShownKey = "Shown";
+constexpr auto fileDialogsSection = "FileDialogs";
+constexpr auto lastFolderKey = "LastFolder";
 
 QString latin(const char* text) {
     return QString::fromLatin1(text);
@@ -95,10 +98,16 @@ WindowSettings readSettings(const QString& path, const WindowSettings& current) 
     settings.darkColors = readDarkColors(file);
     settings.darkShown = settings.darkColors &&
                          file.readInteger(latin(darkSchemeSection), latin(darkShownKey), 0) != 0;
+    settings.lastFolder =
+        file.readString(latin(fileDialogsSection), latin(lastFolderKey), settings.lastFolder);
     return settings;
 }
 
-void writeSettings(const QString& path, const WindowSettings& settings) {
+namespace {
+
+// The settings file as writeSettings leaves it: the file read, the settings
+// written over it.
+ProfileFile settingsProfile(const QString& path, const WindowSettings& settings) {
     ProfileFile file(path);
     for (const IntegerRow& row : integerRows)
         file.writeInteger(latin(row.section), latin(row.key), row.get(settings));
@@ -119,7 +128,21 @@ void writeSettings(const QString& path, const WindowSettings& settings) {
             file.writeString(latin(darkSchemeSection), latin(previewRoles[i].name),
                              settings.darkColors->codes[i]);
     }
-    file.save();
+    if (!settings.lastFolder.isEmpty())
+        file.writeString(latin(fileDialogsSection), latin(lastFolderKey), settings.lastFolder);
+    return file;
+}
+
+} // namespace
+
+void writeSettings(const QString& path, const WindowSettings& settings) {
+    settingsProfile(path, settings).save();
+}
+
+void updateSettings(const QString& path, const WindowSettings& settings) {
+    const ProfileFile file = settingsProfile(path, settings);
+    if (!fileHolds(path, file.toBytes()))
+        file.save();
 }
 
 } // namespace huevane

@@ -26,6 +26,9 @@ struct WindowSettings {
     // section of their own, written only once a dark set is made.
     std::optional<PreviewScheme> darkColors;
     bool darkShown = false; // never without darkColors
+    // The folder the palette file dialogs start in, in a last section of its
+    // own, written only once a dialog was used.
+    QString lastFolder;
 
     bool operator==(const WindowSettings&) const = default;
 };
@@ -42,5 +45,8 @@ WindowSettings readSettings(const QString& path, const WindowSettings& current);
 // Writes the settings file. The old file stays whole when the write fails
 // ("Unable to write to <path>").
 void writeSettings(const QString& path, const WindowSettings& settings);
+
+// The same, but a file that holds these bytes already is left untouched.
+void updateSettings(const QString& path, const WindowSettings& settings);
 
 } // namespace huevane

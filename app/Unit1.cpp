@@ -28,6 +28,7 @@
 #include "pages/Templates.h"
 #include "pages/WebEngineBrowser.h"
 #include "scales/ScalesWindow.h"
+#include "support/CoalescedSaver.h"
 #include "support/ErrorReport.h"
 #include "support/TextCodec.h"
 
@@ -73,11 +74,15 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createScales();
     createSchemeCommands();
     createImagePalette();
+    createQuitCommand();
     applyBuiltInCaptions();
     connectHandlers();
+    createBackgroundSaving();
     m_placement = new FramePlacement(*this, desktopPlatform());
     setOuterBounds(design::windowBounds);
     FormCreate();
+    // What start-up read is on disk already: changes count from here on.
+    m_saver->start();
     // A window of its own (no parent), so closing it never ends the program.
     OKBottomDlg = std::make_unique<TOKBottomDlg>();
     if (m_seams.applicationActive)
@@ -166,6 +171,7 @@ WindowSettings TForm1::settings() const {
         .visionMode = m_visionMode,
         .darkColors = sets.dark,
         .darkShown = sets.darkShown,
+        .lastFolder = *m_lastFolder,
     };
 }
 
@@ -190,13 +196,14 @@ void TForm1::applySettings(const WindowSettings& settings) {
     m_currentLangFile = settings.langFile;
     ContrastStrip1->setChecked(settings.contrastStrip);
     setVisionMode(settings.visionMode);
+    *m_lastFolder = settings.lastFolder;
 }
 
 void TForm1::readSettingsFile() {
     applySettings(readSettings(settingsFileIn(m_folder), settings()));
 }
 
-void TForm1::writeSettingsFile() {
+WindowSettings TForm1::settingsToStore() {
     // The preview's colors are taken fresh from the page on the way; before
     // the page is shown they are the ones read at start-up.
     WindowSettings current = settings();
@@ -204,7 +211,11 @@ void TForm1::writeSettingsFile() {
     const SchemeSets sets = schemeSets();
     current.colors = sets.light;
     current.darkColors = sets.dark;
-    writeSettings(settingsFileIn(m_folder), current);
+    return current;
+}
+
+void TForm1::writeSettingsFile() {
+    writeSettings(settingsFileIn(m_folder), settingsToStore());
 }
 
 // ---- Wiring ------------------------------------------------------------------
@@ -278,6 +289,7 @@ bool TForm1::FormClose() {
 
 void TForm1::storeAtSessionEnd() {
     Timer1->stop();
+    m_saver->stop();
     for (const Step& step : shutDownSteps())
         runGuarded(step.run);
     m_sessionStored = true;
@@ -299,6 +311,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     const bool done = m_closing.run([this] { return FormClose(); }, false);
     if (done) {
         Timer1->stop();
+        m_saver->stop();
         // A window that closes before its pages start never starts them.
         m_pagesStarted = true;
         event->accept();
@@ -329,8 +342,10 @@ void TForm1::showEvent(QShowEvent* event) {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         m_placement->placeAgainForFrame();
+        markChanged(SettingsFile);
+    }
     return handled;
 }
 
@@ -373,15 +388,15 @@ void TForm1::Timer1Timer() {
         // reads the roles on the terms of the sync tick. While hidden it waits.
         // The preview's roles are read once a tick, for the strip and the
         // Scales window alike: a second read would count as the confirming one.
+        // The read costs no page call while the preview is at rest.
+        const PreviewScheme preview = m_syncTickPages.previewColors(*EmbeddedWB2);
+        notePreviewColors(preview);
         const bool stripShown = m_contrastStrip->isVisibleTo(this);
         const bool scalesFollow = m_scales && m_scales->followsPreview();
-        std::optional<PreviewScheme> preview;
-        if (stripShown || scalesFollow)
-            preview = m_syncTickPages.previewColors(*EmbeddedWB2);
         if (stripShown)
-            m_contrastStrip->showScheme(preview->codes);
+            m_contrastStrip->showScheme(preview.codes);
         if (scalesFollow)
-            m_scales->followColors(code, *preview);
+            m_scales->followColors(code, preview);
         else if (m_scales)
             m_scales->followColors(code);
         Timer1->start();
@@ -463,6 +478,8 @@ void TForm1::Save1Click() {
                 return schemeSets();
             },
             m_exportTexts);
+        // The file chosen is the next one offered.
+        markChanged(SettingsFile);
     });
 }
 void TForm1::Savehtml1Click() {

@@ -43,6 +43,7 @@ class PageArea;
 class SystemColorDialog;
 class TOKBottomDlg;
 class ColorGrid;
+class CoalescedSaver;
 class CopyAsMenu;
 class HistoryList;
 class ImagePaletteWindow;
@@ -228,6 +229,19 @@ private:
 
     void readSettingsFile();
     void writeSettingsFile();
+    // The settings as the close stores them: the preview's colors taken from the page.
+    WindowSettings settingsToStore();
+
+    // Writing the history, the palettes and the settings shortly after each
+    // change (Unit1Saving.cpp).
+    enum SavedFile { HistoryFile, PaletteFile, SettingsFile };
+    void createBackgroundSaving();
+    // File > Quit (Ctrl+Q), the File menu's last item: the title bar's close.
+    void createQuitCommand();
+    void markChanged(SavedFile file);
+    // The sync tick's part: a change of the preview's colors there marks the settings.
+    void notePreviewColors(const PreviewScheme& preview);
+    void showSaveFailure(const QString& message);
     void loadHistoryFile();
     void loadPaletteFile();
 
@@ -347,6 +361,14 @@ private:
     PageReadiness m_pages;         // whether the pages are shown: page commands go through it
     QStringList m_startUpFailures; // reported once the pages have started
     OneAtATime m_closing;
+
+    CoalescedSaver* m_saver = nullptr;
+    QLabel* m_saveFailureLabel = nullptr; // a failed background write, until one succeeds
+    std::optional<PreviewScheme> m_previewSeenOnTick;
+    // Where the palette and scale file dialogs start, shared by their choosers.
+    std::shared_ptr<QString> m_lastFolder = std::make_shared<QString>();
+    // Gives a chooser the shared folder; a new folder marks the settings.
+    void shareLastFolder(PaletteFileChooser& chooser);
 };
 
 } // namespace huevane

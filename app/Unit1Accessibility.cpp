@@ -75,6 +75,8 @@ void TForm1::VisionModeClick(VisionMode mode) {
 }
 
 void TForm1::setVisionMode(VisionMode mode) {
+    if (mode != m_visionMode)
+        markChanged(SettingsFile);
     m_visionMode = mode;
     findChild<QAction*>(visionActionName(mode))->setChecked(true);
     const VisionPageFilter filter = visionPageFilter(mode);

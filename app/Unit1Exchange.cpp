@@ -42,6 +42,7 @@ QString titleOf(const QAction* item) {
 
 void TForm1::createExchangeCommands() {
     m_paletteChooser = std::make_unique<PaletteFileChooser>(this);
+    shareLastFolder(*m_paletteChooser);
     if (!m_seams.inform)
         m_seams.inform = [this](const QString& message) {
             QMessageBox::information(this, QStringLiteral("Huevane"), message);

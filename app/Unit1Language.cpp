@@ -71,6 +71,7 @@ void TForm1::language1Click(QAction* item) {
     if (!fileName)
         return;
     m_currentLangFile = *fileName;
+    markChanged(SettingsFile);
     applyLanguage(languageFilePath(m_languageFolders, *fileName), LanguageRead::Switch);
     // A page not yet shown is written with the new texts when it is.
     m_pages.run([this] {

@@ -21,6 +21,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -125,6 +126,11 @@ void TForm1::createLayout() {
     createAccessibility(central);
     centralLayout->addWidget(m_contrastStrip);
     centralLayout->addWidget(Panel5);
+    // Where a failed background write of the files is told, until one succeeds.
+    m_saveFailureLabel = namedLabel("SaveFailureLabel1", QString(), central);
+    m_saveFailureLabel->setWordWrap(true);
+    m_saveFailureLabel->hide();
+    centralLayout->addWidget(m_saveFailureLabel);
     createUpperBand();
     createLowerBand();
     Splitter1->setStretchFactor(0, 0);
@@ -212,8 +218,9 @@ void TForm1::createPaletteArea() {
     createPaletteTitleStrip();
     StringAlignGrid2 = new ColorGrid(Panel4);
     StringAlignGrid2->setObjectName(QStringLiteral("StringAlignGrid2"));
-    // At least one palette shows under the title strip.
-    StringAlignGrid2->setMinimumHeight(ColorGrid::initialDefaultRowHeight +
+    // At least one palette shows under the title strip and the header row.
+    StringAlignGrid2->setMinimumHeight(StringAlignGrid2->horizontalHeader()->sizeHint().height() +
+                                       ColorGrid::initialDefaultRowHeight +
                                        2 * StringAlignGrid2->frameWidth());
     paletteLayout->addWidget(Panel7);
     paletteLayout->addWidget(StringAlignGrid2, 1);

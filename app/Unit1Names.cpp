@@ -74,6 +74,11 @@ void TForm1::nameControls() {
     for (int i = 0; i < roleCount; ++i)
         columns[previewRoles[i].paletteColumn] = roleNames[i];
     StringAlignGrid2->setColumnToolTips(columns);
+    QStringList titles(paletteColumns);
+    titles[0] = caption(QStringLiteral("PaletteTitle0"));
+    for (const PreviewRole& role : previewRoles)
+        titles[role.paletteColumn] = caption(QLatin1String(role.titleKey));
+    StringAlignGrid2->setColumnTitles(titles);
     fitPaletteTitleStrip();
     if (m_imagePalette)
         m_imagePalette->retranslate();

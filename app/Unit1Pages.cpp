@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "pages/PageArea.h"
 #include "pages/PageBridge.h"
+#include "pages/PastedColor.h"
 #include "pages/PreviewScheme.h"
 #include "support/ErrorReport.h"
 
@@ -30,6 +31,8 @@ void TForm1::createPages() {
         [this](ContextMenuKind kind) { return EmbeddedWB1ShowContextMenu(kind); });
     EmbeddedWB2->setContextMenuHook(
         [this](ContextMenuKind kind) { return EmbeddedWB2ShowContextMenu(kind); });
+    // A color pasted into the wheel's code box or channel boxes goes in whole.
+    EmbeddedWB1->setPasteFilter(colorPasteInputs(), pastedColorInputs);
     // A page whose renderer ended is written again; the preview gets its colors back.
     EmbeddedWB2->setRestoredHook(
         guarded([this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); }));
@@ -87,6 +90,7 @@ void TForm1::takePreviewColors() {
 
 void TForm1::putPreviewColors() {
     m_pages.run([this] { SetColorsToWeb2(*EmbeddedWB2, m_previewScheme); });
+    markChanged(SettingsFile);
 }
 
 } // namespace huevane

@@ -34,6 +34,7 @@ void TForm1::createScales() {
 void TForm1::Scales1Click() {
     if (!m_scales) {
         m_scaleChooser = std::make_unique<PaletteFileChooser>(this, scaleExportFormats());
+        shareLastFolder(*m_scaleChooser);
         m_scales =
             new ScalesWindow(ScalesWindowHooks{
                                  .sources = colorSources(),

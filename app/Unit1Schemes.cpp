@@ -49,6 +49,7 @@ void TForm1::setSchemeSets(const SchemeSets& sets) {
     m_previewArea->setBackground(previewBackground(m_previewScheme));
     DarkScheme1->setEnabled(m_schemeSets.dark.has_value());
     DarkScheme1->setChecked(m_schemeSets.darkShown);
+    markChanged(SettingsFile);
 }
 
 void TForm1::showSchemeSets(const SchemeSets& sets) {

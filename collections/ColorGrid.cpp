@@ -112,6 +112,30 @@ ColorGrid::ColorGrid(QWidget* parent) : QTableView(parent), m_model(new GridMode
 
 void ColorGrid::setColumnToolTips(const QStringList& tips) {
     m_columnTips = tips;
+    m_model->setColumnTitles(m_columnTitles, m_columnTips);
+}
+
+void ColorGrid::setColumnTitles(const QStringList& titles) {
+    m_columnTitles = titles;
+    m_model->setColumnTitles(m_columnTitles, m_columnTips);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setVisible(!titles.isEmpty());
+    fitTitleFont();
+}
+
+// The titles head narrow columns: they are a point smaller than the cells.
+void ColorGrid::fitTitleFont() {
+    QFont titles = font();
+    if (titles.pointSizeF() > 1)
+        titles.setPointSizeF(titles.pointSizeF() - 1);
+    horizontalHeader()->setFont(titles);
+}
+
+void ColorGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitTitleFont();
 }
 
 bool ColorGrid::textFits(int column, int row) const {

@@ -91,6 +91,10 @@ public:
     // What each column holds, as its cells' tooltips tell it; columns beyond
     // the list have none.
     void setColumnToolTips(const QStringList& tips);
+    // A header row above the columns with these short titles (the tooltips
+    // above tell them whole); none when the list is empty. A click on the
+    // header selects nothing.
+    void setColumnTitles(const QStringList& titles);
     // Whether a cell's whole text fits its column; a text that does not is
     // drawn cut with an ellipsis.
     bool textFits(int column, int row) const;
@@ -124,10 +128,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int columnEdgeAt(int x) const;
     void keepACurrentCell();
+    void fitTitleFont();
 
     GridModel* m_model;
     int m_defaultColumnWidth = initialDefaultColumnWidth;
@@ -135,6 +141,7 @@ private:
     int m_sizedColumn = -1;
     EditHook m_editHook;
     QStringList m_columnTips;
+    QStringList m_columnTitles;
 };
 
 } // namespace huevane

@@ -21,6 +21,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The header row above the columns: each column's title, and its tooltip.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    void setColumnTitles(const QStringList& titles, const QStringList& tips);
 
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
@@ -59,6 +63,8 @@ private:
     void changed(int column, int row);
 
     QList<Row> m_rows;
+    QStringList m_titles;
+    QStringList m_titleTips;
     int m_columnCount = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "collections/ColorGrid.h"
 #include "collections/GridFile.h"
+#include "support/TextFile.h"
 
 #include <QFileInfo>
 #include <utility>
@@ -26,6 +27,14 @@ void GridFileStore::save(const ColorGrid& grid) const {
     if (m_loadFailed && QFileInfo::exists(m_path))
         return;
     saveGridFile(m_path, GridCells{grid.columnCount(), grid.cells()});
+}
+
+void GridFileStore::update(const ColorGrid& grid) const {
+    if (m_loadFailed && QFileInfo::exists(m_path))
+        return;
+    const GridCells cells{grid.columnCount(), grid.cells()};
+    if (!fileHolds(m_path, gridFileBytes(cells)))
+        saveGridFile(m_path, cells);
 }
 
 } // namespace huevane

@@ -24,6 +24,8 @@ public:
     // Writes every cell text of the grid; the old file stays whole when the
     // write fails (an Error names the file and the reason).
     void save(const ColorGrid& grid) const;
+    // The same, but a file that holds these bytes already is left untouched.
+    void update(const ColorGrid& grid) const;
 
 private:
     QString m_path;

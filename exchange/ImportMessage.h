@@ -21,8 +21,8 @@ QString pluralText(const QString& caption, qsizetype count);
 using CaptionOf = std::function<QString(const QString& name)>;
 
 // The message an import ends with, in plain words with correct plurals: "5
-// colors imported into 1 palette row; 3 were converted to sRGB from CMYK, LAB,
-// gray or another color space; 12 tokens of other types skipped". The
+// colors imported into 1 palette row; 3 were converted from CMYK, LAB or gray;
+// 12 tokens of other types skipped". The
 // captions come from captionOf by name; the English ones when it is empty.
 QString importMessage(const ImportedPalettes& imported, const CaptionOf& captionOf = {});
 

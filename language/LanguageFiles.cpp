@@ -57,8 +57,7 @@ const LanguageRow languageRowTable[] = {
     {"ImportRows1", "Caption", "ImportRows1", "ImportRows1", 0, true,
      "%n palette row|%n palette rows"},
     {"ImportConverted1", "Caption", "ImportConverted1", "ImportConverted1", 0, true,
-     "%n was converted to sRGB from CMYK, LAB, gray or another color space|"
-     "%n were converted to sRGB from CMYK, LAB, gray or another color space"},
+     "%n was converted from CMYK, LAB or gray|%n were converted from CMYK, LAB or gray"},
     {"ImportAlpha1", "Caption", "ImportAlpha1", "ImportAlpha1", 0, true,
      "%n color with alpha imported without it: %1|%n colors with alpha imported without it: %1"},
     {"ImportOtherTypes1", "Caption", "ImportOtherTypes1", "ImportOtherTypes1", 0, true,
@@ -170,6 +169,22 @@ const LanguageRow languageRowTable[] = {
     {"PaletteColumn7", "Caption", "PaletteColumn7", "PaletteColumn7", 0, true, "Link text"},
     {"PaletteColumn8", "Caption", "PaletteColumn8", "PaletteColumn8", 0, true, "Body caption text"},
     {"PaletteColumn9", "Caption", "PaletteColumn9", "PaletteColumn9", 0, true, "Body text"},
+    // Files kept up to date while the program runs: a write that failed (%1: why).
+    {"SaveFailed1", "Caption", "SaveFailed1", "SaveFailed1", 0, true,
+     "Your work could not be saved: %1. It is tried again at the next change."},
+    // The File menu's last item, which closes the window.
+    {"Quit1", "Caption", "Quit1", "Quit1", 0, true, "Quit"},
+    // The palette grid's header row: short names of its columns.
+    {"PaletteTitle0", "Caption", "PaletteTitle0", "PaletteTitle0", 0, true, "Name"},
+    {"PaletteTitle1", "Caption", "PaletteTitle1", "PaletteTitle1", 0, true, "Page"},
+    {"PaletteTitle2", "Caption", "PaletteTitle2", "PaletteTitle2", 0, true, "Head"},
+    {"PaletteTitle3", "Caption", "PaletteTitle3", "PaletteTitle3", 0, true, "Nav"},
+    {"PaletteTitle4", "Caption", "PaletteTitle4", "PaletteTitle4", 0, true, "Body"},
+    {"PaletteTitle5", "Caption", "PaletteTitle5", "PaletteTitle5", 0, true, "Title"},
+    {"PaletteTitle6", "Caption", "PaletteTitle6", "PaletteTitle6", 0, true, "HdTx"},
+    {"PaletteTitle7", "Caption", "PaletteTitle7", "PaletteTitle7", 0, true, "Link"},
+    {"PaletteTitle8", "Caption", "PaletteTitle8", "PaletteTitle8", 0, true, "Capt"},
+    {"PaletteTitle9", "Caption", "PaletteTitle9", "PaletteTitle9", 0, true, "Text"},
 };
 } // namespace
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -17,6 +19,13 @@ enum class ContextMenuKind {
     Control = 2,
     TextSelection = 4,
     Anchor = 5
+};
+
+// One input of a page and the value it takes.
+struct InputValue {
+    QString name;
+    QString value;
+    bool operator==(const InputValue&) const = default;
 };
 
 // The operations the program needs of a browser control that shows one of its
@@ -62,6 +71,17 @@ public:
     // written again after its renderer ended. It changes how the page looks, never
     // what its inputs hold. An empty script runs nothing.
     virtual void setDecoration(const QString& script) = 0;
+
+    // Pastes into the page's text inputs named in inputNames go to the filter
+    // with the pasted text; it gives the inputs to set and their values, or
+    // nothing, and then the text is pasted as if typed. Kept for every document
+    // written from now on. By default pastes stay the page's own.
+    using PasteFilter = std::function<std::optional<QList<InputValue>>(const QString& inputName,
+                                                                       const QString& text)>;
+    virtual void setPasteFilter(const QStringList& inputNames, PasteFilter filter) {
+        (void)inputNames;
+        (void)filter;
+    }
 
     // The input operations of the page bridge, each one walk over the document
     // in document order. By default each is one script evaluation (InputScan.h).

@@ -23,6 +23,10 @@ namespace {
 
 constexpr auto blankAddress = "about:blank";
 constexpr auto scriptScheme = "javascript:";
+// A paste the page's watch passes on is a console message: the separator, the
+// tag, the input's name and the pasted text, apart by the separator.
+constexpr auto pasteTag = "paste";
+constexpr char pasteSeparator = '\x01';
 
 ContextMenuKind contextMenuKind(const QWebEngineContextMenuRequest* request) {
     if (!request)
@@ -74,6 +78,18 @@ void BrowserPage::javaScriptAlert(const QUrl& securityOrigin, const QString& msg
     alertOpen = false;
 }
 
+void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
+                                           const QString& message, int lineNumber,
+                                           const QString& sourceID) {
+    const QStringList parts = message.split(QLatin1Char(pasteSeparator));
+    if (parts.size() == 4 && parts[0].isEmpty() && parts[1] == QLatin1String(pasteTag)) {
+        if (pasteHandler)
+            pasteHandler(parts[2], parts[3]);
+        return;
+    }
+    QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceID);
+}
+
 QWebEngineProfile* WebEngineBrowser::sharedProfile() {
     static QWebEngineProfile* profile = [] {
         auto* p = new QWebEngineProfile(QCoreApplication::instance());
@@ -115,6 +131,65 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent)
                 QTimer::singleShot(0, this,
                                    [this] { runGuarded([this] { restoreAfterCrash(); }); });
             });
+}
+
+void WebEngineBrowser::setPasteFilter(const QStringList& inputNames, PasteFilter filter) {
+    m_pasteInputs = inputNames;
+    m_pasteFilter = std::move(filter);
+    m_browserPage->pasteHandler = [this](const QString& inputName, const QString& text) {
+        // From the event loop: the console message must not wait on the page.
+        QTimer::singleShot(
+            0, this, [this, inputName, text] { runGuarded([&] { takePaste(inputName, text); }); });
+    };
+    if (!m_writtenText.isEmpty())
+        watchPastes();
+}
+
+void WebEngineBrowser::watchPastes() {
+    if (!m_pasteFilter)
+        return;
+    QStringList names;
+    for (const QString& name : m_pasteInputs)
+        names << scriptString(name);
+    // The listener goes on the document, which a new write empties of
+    // listeners; the one set before is taken off first, so none runs twice.
+    evaluate(QStringLiteral(
+                 "(function (names) {"
+                 "  document.removeEventListener('paste', window.pasteWatch, true);"
+                 "  window.pasteWatch = function (e) {"
+                 "    var t = e.target;"
+                 "    if (!t || t.tagName !== 'INPUT' || names.indexOf(t.name) < 0) return;"
+                 "    var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';"
+                 "    e.preventDefault();"
+                 "    console.log(['', %1, t.name, text].join(%2));"
+                 "  };"
+                 "  document.addEventListener('paste', window.pasteWatch, true);"
+                 "  return true;"
+                 "})([%3])")
+                 .arg(scriptString(QLatin1String(pasteTag)),
+                      scriptString(QString(QLatin1Char(pasteSeparator))), names.join(u',')));
+}
+
+void WebEngineBrowser::takePaste(const QString& inputName, const QString& text) {
+    if (const std::optional<QList<InputValue>> values = m_pasteFilter(inputName, text)) {
+        QStringList assignments;
+        for (const InputValue& input : *values)
+            assignments << QStringLiteral("[%1, %2]")
+                               .arg(scriptString(input.name), scriptString(input.value));
+        evaluate(
+            QStringLiteral("(function (values) {"
+                           "  values.forEach(function (v) {"
+                           "    var inputs = document.getElementsByName(v[0]);"
+                           "    for (var i = 0; i < inputs.length; i++) inputs[i].value = v[1];"
+                           "  });"
+                           "  return true;"
+                           "})([%1])")
+                .arg(assignments.join(u',')));
+        return;
+    }
+    // Not a color: the text goes in as typed, under the box's own limits.
+    evaluate(
+        QStringLiteral("document.execCommand('insertText', false, %1)").arg(scriptString(text)));
 }
 
 void WebEngineBrowser::setAlertHandler(AlertHandler handler) {
@@ -234,6 +309,7 @@ void WebEngineBrowser::write(const QString& text) {
     m_writtenText += text;
     if (!m_decoration.isEmpty())
         evaluate(m_decoration);
+    watchPastes();
 }
 
 QVariant WebEngineBrowser::evaluate(const QString& script) {

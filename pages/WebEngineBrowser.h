@@ -35,6 +35,7 @@ public:
     void setContextMenuHook(ContextMenuHook hook) override;
     void setRestoredHook(RestoredHook hook) override;
     void setDecoration(const QString& script) override;
+    void setPasteFilter(const QStringList& inputNames, PasteFilter filter) override;
     quint64 activityCount() const override { return m_activity; }
 
     // Page alerts go to this handler; by default a modal message box shows them.
@@ -60,11 +61,16 @@ private:
     void waitFor(const std::function<bool()>& done, const QString& what);
     void restoreAfterCrash();
     void loadBlank();
+    // The page's paste watch on the inputs of the filter, after every write.
+    void watchPastes();
+    void takePaste(const QString& inputName, const QString& text);
 
     BrowserPage* m_browserPage;
     ContextMenuHook m_contextMenuHook;
     RestoredHook m_restoredHook;
     QString m_decoration;
+    QStringList m_pasteInputs;
+    PasteFilter m_pasteFilter;
     QString m_writtenText;
     bool m_replaceOnNextWrite = false;
     bool m_rendererDied = false;
@@ -79,11 +85,15 @@ class BrowserPage : public QWebEnginePage {
 public:
     BrowserPage(QWebEngineProfile* profile, QObject* parent);
     WebEngineBrowser::AlertHandler alertHandler;
+    // A paste the page's watch passed on: the input's name and the text.
+    std::function<void(const QString& inputName, const QString& text)> pasteHandler;
     bool alertOpen = false;
     bool alertShown = false;
 
 protected:
     void javaScriptAlert(const QUrl& securityOrigin, const QString& msg) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                  int lineNumber, const QString& sourceID) override;
 };
 
 } // namespace huevane

@@ -5,15 +5,15 @@
 namespace huevane {
 
 const std::array<PreviewRole, roleCount> previewRoles = {{
-    {"BODY0", "FFD940", 1, "PaletteColumn1"},
-    {"HEADER0", "000000", 5, "PaletteColumn5"},
-    {"TABLEHEADER0", "E54C00", 2, "PaletteColumn2"},
-    {"TABLELINK0", "FFBE82", 3, "PaletteColumn3"},
-    {"TABLEBODY0", "FFFFFF", 4, "PaletteColumn4"},
-    {"TABLEHEADERTEXT0", "FFFFFF", 6, "PaletteColumn6"},
-    {"LINKTEXT0", "B33300", 7, "PaletteColumn7"},
-    {"TABLEBODYCAPTION0", "B33300", 8, "PaletteColumn8"},
-    {"TABLEBODYTEXT0", "000000", 9, "PaletteColumn9"},
+    {"BODY0", "FFD940", 1, "PaletteColumn1", "PaletteTitle1"},
+    {"HEADER0", "000000", 5, "PaletteColumn5", "PaletteTitle5"},
+    {"TABLEHEADER0", "E54C00", 2, "PaletteColumn2", "PaletteTitle2"},
+    {"TABLELINK0", "FFBE82", 3, "PaletteColumn3", "PaletteTitle3"},
+    {"TABLEBODY0", "FFFFFF", 4, "PaletteColumn4", "PaletteTitle4"},
+    {"TABLEHEADERTEXT0", "FFFFFF", 6, "PaletteColumn6", "PaletteTitle6"},
+    {"LINKTEXT0", "B33300", 7, "PaletteColumn7", "PaletteTitle7"},
+    {"TABLEBODYCAPTION0", "B33300", 8, "PaletteColumn8", "PaletteTitle8"},
+    {"TABLEBODYTEXT0", "000000", 9, "PaletteColumn9", "PaletteTitle9"},
 }};
 
 const std::array<RolePair, rolePairCount> rolePairs = {{

@@ -14,6 +14,7 @@ struct PreviewRole {
     const char* defaultCode; // color of the page template
     int paletteColumn;       // column of a palette row
     const char* captionKey;  // the caption of its human name in the language table
+    const char* titleKey;    // the caption of its short name, above its palette column
 };
 
 // The nine roles in their fixed order.

@@ -2,6 +2,7 @@
 
 #include "support/Error.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace huevane {
@@ -26,6 +27,14 @@ void writeFileOrThrow(const QString& path, const QByteArray& bytes) {
     QString reason;
     if (!WriteTextFile(path, bytes, &reason))
         throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+}
+
+bool fileHolds(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    // A file of another size differs without being read.
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    return file.readAll() == bytes;
 }
 
 } // namespace huevane

@@ -14,4 +14,8 @@ bool WriteTextFile(const QString& path, const QByteArray& bytes, QString* errorT
 // Writes the file or raises an Error naming the path and the system's reason.
 void writeFileOrThrow(const QString& path, const QByteArray& bytes);
 
+// Whether the file at path exists and holds exactly these bytes; a file that
+// cannot be read holds none.
+bool fileHolds(const QString& path, const QByteArray& bytes);
+
 } // namespace huevane

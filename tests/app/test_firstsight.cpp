@@ -11,9 +11,11 @@
 #include "color/GammaPanel.h"
 #include "color/GammaSpectrum.h"
 #include "exchange/PaletteModel.h"
+#include "scheme/PreviewRoles.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSet>
@@ -155,6 +157,52 @@ private slots:
         QCOMPARE(strip->height(), design::paletteTitleHeight);
         QVERIFY(paletteGrid(form).viewport()->height() >= paletteGrid(form).defaultRowHeight());
         checkControlsWhole(form);
+    }
+
+    // The palette grid's header row names the role of each column in short,
+    // and each short name fits its column whole.
+    void paletteHeaderNamesTheRolesInShort_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("titles"); // of the name column and columns 1..9
+        QTest::newRow("built in") << "" << QStringList{"Name",  "Page", "Head", "Nav",  "Body",
+                                                       "Title", "HdTx", "Link", "Capt", "Text"};
+        QTest::newRow("English") << "English.lng"
+                                 << QStringList{"Name",  "Page", "Head", "Nav",  "Body",
+                                                "Title", "HdTx", "Link", "Capt", "Text"};
+        QTest::newRow("Russian") << "Russian.lng" << QStringList{"Имя", "Фон", "Шап", "Мен", "Тбл",
+                                                                 "Заг", "Т.ш", "Ссл", "Пдз", "Тек"};
+    }
+    void paletteHeaderNamesTheRolesInShort() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, titles);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        prepareFolder(folder, language);
+        TForm1 form(folder, fakePages());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ColorGrid& grid = paletteGrid(form);
+        const QHeaderView* header = grid.horizontalHeader();
+        QVERIFY(header->isVisible());
+        QVERIFY(header->height() > 0);
+        const int margin =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        QStringList shown;
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QString title = grid.model()->headerData(column, Qt::Horizontal).toString();
+            shown << title;
+            QVERIFY2(header->fontMetrics().horizontalAdvance(title) + margin <=
+                         grid.columnWidth(column),
+                     qPrintable(title));
+        }
+        QCOMPARE(shown, titles);
+        // The body background's column is titled as its role is, and its
+        // tooltip tells the role whole.
+        const int bodyColumn = previewRoles[roleIndex(u"BODY0")].paletteColumn;
+        QCOMPARE(grid.model()->headerData(bodyColumn, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 grid.cellToolTip(bodyColumn, 0));
+        // At least one palette row shows under the header.
+        QVERIFY(grid.viewport()->height() >= grid.defaultRowHeight());
     }
 
     void storedSmallerSizeOpensAtTheLeast() {

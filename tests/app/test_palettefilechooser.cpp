@@ -69,6 +69,37 @@ private slots:
         answerNextFileDialog({});
         QVERIFY(!chooser.chooseImportFiles("Import"));
     }
+
+    // Two choosers that share a folder start where either was used last, and
+    // only a new folder is told.
+    void aSharedFolderFollowsBothChoosers() {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        const auto folder = std::make_shared<QString>(first.path());
+        PaletteFileChooser exports(nullptr);
+        PaletteFileChooser imports(nullptr);
+        exports.shareFolder(folder);
+        imports.shareFolder(folder);
+        int told = 0;
+        exports.setFolderChanged([&] { ++told; });
+        imports.setFolderChanged([&] { ++told; });
+
+        QFileDialog dialog;
+        imports.configureImport(dialog);
+        QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(first.path()).canonicalPath());
+
+        answerNextFileDialog(second.filePath("a.gpl"), "GIMP palette (*.gpl)");
+        QVERIFY(exports.chooseExportFile("Palettes"));
+        QCOMPARE(told, 1);
+        QCOMPARE(imports.lastFolder(), QDir(second.path()).absolutePath());
+        QFileDialog next;
+        imports.configureImport(next);
+        QCOMPARE(QDir(next.directory()).canonicalPath(), QDir(second.path()).canonicalPath());
+
+        answerNextFileDialog(second.filePath("b.gpl"), "GIMP palette (*.gpl)");
+        QVERIFY(exports.chooseExportFile("Palettes"));
+        QCOMPARE(told, 1);
+    }
 };
 
 QTEST_MAIN(TestPaletteFileChooser)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace huevane;
 using namespace huevane::test;
@@ -36,6 +37,12 @@ const QByteArray olderBuildFile =
 const QByteArray accessibilityDefaults =
     "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n";
 const QByteArray firstRunFile = olderBuildFile + accessibilityDefaults;
+
+// Which file the path names now: an atomic write puts a new one in its place.
+ino_t inodeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
 
 } // namespace
 
@@ -325,6 +332,37 @@ private slots:
                                 "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
                                 "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
                                 "TABLEBODYCAPTION0=B33300\r\nTABLEBODYTEXT0=000000\r\n");
+        QCOMPARE(readSettings(path, WindowSettings{}), settings);
+    }
+
+    // The dialogs' folder comes in a section after every other one, once there is one.
+    void lastFolderIsWrittenLastAndReadBack() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huevane.ini");
+        writeAll(path, firstRunFile);
+        WindowSettings settings = readSettings(path, WindowSettings{});
+        QCOMPARE(settings.lastFolder, QString());
+        settings.lastFolder = "/home/ana/Палитры";
+        writeSettings(path, settings);
+        QCOMPARE(readAll(path),
+                 firstRunFile +
+                     QString("[FileDialogs]\r\nLastFolder=/home/ana/Палитры\r\n").toUtf8());
+        QCOMPARE(readSettings(path, WindowSettings{}), settings);
+    }
+
+    // The update leaves a file that holds the same settings untouched.
+    void updateWritesOnlyWhatDiffers() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huevane.ini");
+        writeAll(path, firstRunFile);
+        WindowSettings settings = readSettings(path, WindowSettings{});
+        // A write replaces the file by a new one (a new inode).
+        const ino_t original = inodeOf(path);
+        updateSettings(path, settings);
+        QCOMPARE(inodeOf(path), original);
+        settings.visionMode = VisionMode::Deuteranopia;
+        updateSettings(path, settings);
+        QVERIFY(inodeOf(path) != original);
         QCOMPARE(readSettings(path, WindowSettings{}), settings);
     }
 

@@ -209,8 +209,8 @@ private slots:
         QCOMPARE(paletteGrid(form).cellBackground(1, 2), QColor(0xFF, 0x66, 0x00));
         QVERIFY(!paletteGrid(form).cellBackground(5, 2).isValid());
         QCOMPARE(informed,
-                 QStringList{"4 colors imported into 1 palette row; 3 were converted to sRGB from "
-                             "CMYK, LAB, gray or another color space"});
+                 QStringList{"4 colors imported into 1 palette row; 3 were converted from CMYK, "
+                             "LAB or gray"});
 
         // A palette of more than nine colors continues on numbered rows.
         QByteArray eleven = "GIMP Palette\nName: Big\n";

@@ -9,6 +9,7 @@
 #include "support/ErrorReport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -69,6 +70,25 @@ private slots:
         QCOMPARE(GetWheelColor(wheelPage(*form)), QString("C89664"));
         QCOMPARE(text(wheelPage(*form), "document.getElementById('0HEX').textContent"),
                  QString("#C99664"));
+    }
+
+    // What "Copy as" copied, pasted with Ctrl+V into the wheel's code box,
+    // goes in whole, and the sync tick lists it as the user's color.
+    void pastedCodeGoesIntoTheCodeBoxWhole() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QWidget* wheel = wheelPage(*form).control();
+        wheel->activateWindow();
+        wheel->setFocus();
+        QVERIFY(wheelPage(*form)
+                    .evaluate("var box = document.forms.codes.hex; box.focus(); box.select(); "
+                              "document.activeElement === box")
+                    .toBool());
+        QGuiApplication::clipboard()->setText("#457b9d");
+        QTest::keyClick(wheel->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(GetWheelColor(wheelPage(*form)), QString("457B9D"));
+        QTRY_COMPARE(historyCodes(*form).value(0), QString("457B9D"));
+        QVERIFY(reports.isEmpty());
     }
 
     void invalidWheelCodeShowsThePageAlert() {

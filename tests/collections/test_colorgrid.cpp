@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -203,6 +204,33 @@ private slots:
         editor->setText("typed");
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(g.cellText(2, 1), "typed");
+    }
+
+    // Titles give the grid a header row; a click on it selects nothing, and
+    // an empty list takes the row away again.
+    void columnTitlesMakeAHeaderRow() {
+        fillThreeRows(*grid);
+        grid->resize(300, 200);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        QVERIFY(!grid->horizontalHeader()->isVisible());
+        grid->setColumnToolTips({"", "Whole name"});
+        grid->setColumnTitles({"", "A", "B"});
+        QVERIFY(grid->horizontalHeader()->isVisible());
+        const QAbstractItemModel& model = *grid->model();
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QString("A"));
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("B"));
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QString("Whole name"));
+        QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QString());
+        grid->selectCell(1, 1);
+        QHeaderView* header = grid->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        QCOMPARE(grid->selectedCell(), (GridCell{1, 1}));
+        QCOMPARE(grid->selectedRows(), QList<int>{1});
+        grid->setColumnTitles({});
+        QVERIFY(!grid->horizontalHeader()->isVisible());
     }
 
     void selectedCellIsTheTopLeftOfARange() {

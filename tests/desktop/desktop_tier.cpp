@@ -3,6 +3,7 @@
 // a headless Wayland compositor; closed as the title bar's close button closes
 // it, or ended with the session; then the files it left are read.
 // HUEVANE_DESKTOP names the desktop: openbox, icewm or weston.
+#include "DesktopFiles.h"
 #include "DesktopSession.h"
 
 #include <QDir>
@@ -36,17 +37,6 @@ const QByteArray firstRunSettings =
 const QByteArray historyAfterStart = "\t3366FF\t\r\n";
 const QByteArray emptyPalettes = QByteArray(10, '\t') + "\r\n";
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QByteArray boundsLines(const QRect& r) {
     return QStringLiteral("[Form1]\r\nLeft=%1\r\nTop=%2\r\nWidth=%3\r\nHeight=%4\r\n")
         .arg(r.left())
@@ -73,15 +63,6 @@ class DesktopTier : public QObject {
 
     QString kind = qEnvironmentVariable("HUEVANE_DESKTOP", "openbox");
     std::unique_ptr<Desktop> desktop;
-
-    // A program folder with the program and, if given, a settings file.
-    static QString programFolder(QTemporaryDir& dir, const QByteArray& settings = {}) {
-        const QString folder = dir.path();
-        QFile::copy(HUEVANE_PROGRAM, folder + "/huevane");
-        if (!settings.isEmpty())
-            writeAll(folder + "/huevane.ini", settings);
-        return folder;
-    }
 
     // Where the compositor places windows, nothing outside it sees them.
     bool placedByTheCompositor() const { return desktop->wayland(); }
@@ -238,18 +219,7 @@ private slots:
         return !window.isEmpty() && program.waitForPages(window);
     }
 
-    // Puts the keyboard focus into the color wheel page's code box, its text
-    // selected, as a user does: a click on the page, then Tab past the three
-    // channel boxes and "Set RGB".
-    void focusCodeBox(const QString& window) {
-        const QProcessEnvironment env = desktop->environment();
-        // A point of the page's "Current Color" strip, right of the left column.
-        run("xdotool", {"mousemove", "--window", window, "150", "40", "click", "1"}, env);
-        QThread::msleep(300);
-        for (int i = 0; i < 5; ++i)
-            run("xdotool", {"key", "--window", window, "Tab"}, env);
-        run("xdotool", {"key", "--window", window, "ctrl+a"}, env);
-    }
+    void focusCodeBox(const QString& window) { desktopsession::focusCodeBox(*desktop, window); }
 
     // A wrong code and "Set HEX": the page's alert opens while
     // the sync tick runs, the user's Return closes it, and the program still

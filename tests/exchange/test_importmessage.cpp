@@ -1,8 +1,9 @@
 #include "ExchangeFixtures.h"
 #include "exchange/ImportMessage.h"
 
-#include <QMap>
 #include "language/LanguageFiles.h"
+#include "support/ProfileFile.h"
+#include <QMap>
 
 #include <QTest>
 
@@ -36,8 +37,7 @@ private slots:
         converted.convertedCount = 3;
         QTest::newRow("converted")
             << converted
-            << "5 colors imported into 1 palette row; 3 were converted to sRGB from CMYK, LAB, "
-               "gray or another color space";
+            << "5 colors imported into 1 palette row; 3 were converted from CMYK, LAB or gray";
         ImportedPalettes skipped = importedColors(10);
         skipped.convertedCount = 1;
         skipped.otherTypesSkipped = 12;
@@ -46,8 +46,8 @@ private slots:
         skipped.alphaDropped = {"a 0.1", "b 0.5", "c 0", "d 0.25", "e 0.9", "f 0.3"};
         QTest::newRow("every note")
             << skipped
-            << "10 colors imported into 2 palette rows; 1 was converted to sRGB from CMYK, LAB, "
-               "gray or another color space; 6 colors with alpha imported without it: a 0.1, b "
+            << "10 colors imported into 2 palette rows; 1 was converted from CMYK, LAB or gray; "
+               "6 colors with alpha imported without it: a 0.1, b "
                "0.5, c 0, d 0.25, e 0.9, …; 12 tokens of other types skipped; 1 reference that "
                "names no color skipped; 2 blocks of unknown types skipped";
     }
@@ -56,6 +56,42 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(importMessage(imported), message);
         QCOMPARE(importMessage(imported, {}), message);
+    }
+
+    // The sample language files give whole sentences with the right forms.
+    void sampleLanguageMessage_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("colors");
+        QTest::addColumn<int>("converted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("en") << "English.lng" << 5 << 3
+                            << "5 colors imported into 1 palette row; 3 were converted from CMYK, "
+                               "LAB or gray";
+        QTest::newRow("ru many") << "Russian.lng" << 5 << 3
+                                 << "Импортировано 5 цветов в 1 строку палитры; 3 переведены из "
+                                    "CMYK, LAB или серого";
+        QTest::newRow("ru one") << "Russian.lng" << 21 << 1
+                                << "Импортировано 21 цвет в 3 строки палитры; 1 переведён из CMYK, "
+                                   "LAB или серого";
+        QTest::newRow("ru few") << "Russian.lng" << 2 << 12
+                                << "Импортировано 2 цвета в 1 строку палитры; 12 переведено из "
+                                   "CMYK, LAB или серого";
+    }
+    void sampleLanguageMessage() {
+        QFETCH(QString, file);
+        QFETCH(int, colors);
+        QFETCH(int, converted);
+        QFETCH(QString, message);
+        const ProfileFile language(QStringLiteral(HUEVANE_FIXTURES "/../../languages/") + file);
+        ImportedPalettes imported = importedColors(colors);
+        imported.convertedCount = converted;
+        // More than nine colors continue on further palette rows.
+        QCOMPARE(importMessage(imported,
+                               [&](const QString& name) {
+                                   return language.readString(name, QStringLiteral("Caption"),
+                                                              QString());
+                               }),
+                 message);
     }
 
     void pluralForms_data() {
@@ -98,9 +134,9 @@ private slots:
     }
 
     void everyCaptionHasItsForms() {
-        for (const char* name : {"ImportDone1", "ImportColors1", "ImportRows1", "ImportConverted1",
-                                 "ImportAlpha1", "ImportOtherTypes1", "ImportUnresolved1",
-                                 "ImportUnknownBlocks1"}) {
+        for (const char* name :
+             {"ImportDone1", "ImportColors1", "ImportRows1", "ImportConverted1", "ImportAlpha1",
+              "ImportOtherTypes1", "ImportUnresolved1", "ImportUnknownBlocks1"}) {
             const QString text = builtInCaption(name);
             QVERIFY2(!text.isEmpty(), name);
             const bool counted = QString(name) != QLatin1String("ImportDone1");

@@ -1,7 +1,10 @@
 #include "WebTestMain.h"
+#include "pages/PastedColor.h"
 #include "pages/Templates.h"
 #include "pages/WrittenPage.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <memory>
 
@@ -231,6 +234,47 @@ private slots:
         page->eval(QStringLiteral("document.forms.codes.hex.value = 'zz'; true"));
         page->eval(press.arg("Enter"));
         QCOMPARE(page->alerts, QStringList{"You must enter a 6 character HEX value!"});
+    }
+
+    // Ctrl+V into a box of the wheel, as the user pastes what "Copy as" gave:
+    // a color goes in whole; other text is pasted as typed, within the box's
+    // six characters, and the page's rules judge it when it is set.
+    void pasteGoesInWhole_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("boxes"); // hex, r, g, b afterwards
+        QTest::newRow("code") << "hex"
+                              << "#457b9d" << QStringList{"457B9D", "51", "102", "255"};
+        QTest::newRow("rgb() with blanks") << "hex"
+                                           << " rgb(69, 123, 157) \n"
+                                           << QStringList{"457B9D", "51", "102", "255"};
+        QTest::newRow("hsl() into a channel box")
+            << "r"
+            << "hsl(0, 100%, 50%)" << QStringList{"3366FF", "255", "0", "0"};
+        QTest::newRow("half a code, typed")
+            << "hex"
+            << "#457b9" << QStringList{"#457b9", "51", "102", "255"};
+        QTest::newRow("a number, typed") << "g"
+                                         << "1234" << QStringList{"3366FF", "51", "123", "255"};
+    }
+    void pasteGoesInWhole() {
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        QFETCH(QStringList, boxes);
+        page->browser.setPasteFilter(colorPasteInputs(), pastedColorInputs);
+        QGuiApplication::clipboard()->setText(text);
+        page->browser.activateWindow();
+        page->browser.setFocus();
+        QVERIFY(
+            page->eval(QStringLiteral("var box = document.getElementsByName('%1')[0];"
+                                      "box.focus(); box.select(); document.activeElement === box")
+                           .arg(input))
+                .toBool());
+        QTest::keyClick(page->browser.focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        const QString values = QStringLiteral("['hex', 'r', 'g', 'b'].map(n => "
+                                              "document.getElementsByName(n)[0].value)");
+        QTRY_COMPARE(page->eval(values).toStringList(), boxes);
+        QVERIFY(page->alerts.isEmpty());
     }
 
     void changeColors_data() {
