@@ -1,5 +1,6 @@
 #include "app/ContrastStrip.h"
 
+#include "app/LockToggle.h"
 #include "language/LanguageFiles.h"
 
 #include <QAction>
@@ -32,15 +33,35 @@ QString sampleMarkup(const PairContrast& pair) {
         .arg(cssColor(pair.background, "transparent"), cssColor(pair.text, "palette(text)"));
 }
 
+// A padlock of the strip: a square as high as the strip's line.
+LockToggle* stripLock(RoleLockSet& locks, const char* role, const QString& name, int side,
+                      QWidget* parent) {
+    auto* toggle = new LockToggle(locks, roleIndex(role), parent);
+    toggle->setObjectName(name);
+    toggle->setFixedSize(side, side);
+    toggle->setIconSize(QSize(side - cellPadding, side - cellPadding));
+    return toggle;
+}
+
 } // namespace
 
-ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
+ContrastStrip::ContrastStrip(RoleLockSet& locks, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ContrastStrip"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(cellPadding, 0, 0, 0);
     layout->setSpacing(cellPadding);
+    // At most one line of text high.
+    const int lineHeight = fontMetrics().height() + cellPadding;
     for (int i = 0; i < contrastPairCount; ++i) {
         const QString number = QString::number(i + 1);
+        m_textLocks[i] =
+            stripLock(locks, rolePairs[i].textRole,
+                      QStringLiteral("ContrastLock%1Text").arg(number), lineHeight, this);
+        m_backgroundLocks[i] =
+            stripLock(locks, rolePairs[i].backgroundRole,
+                      QStringLiteral("ContrastLock%1Background").arg(number), lineHeight, this);
+        layout->addWidget(m_textLocks[i]);
+        layout->addWidget(m_backgroundLocks[i]);
         m_pairNames[i] = captionHolder(QLatin1String(rolePairs[i].captionKey), this);
         auto* cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("ContrastCell") + number);
@@ -61,8 +82,7 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
     m_fail = captionHolder(QStringLiteral("Contrastfail1"), this);
     for (QAction* holder : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
         connect(holder, &QAction::changed, this, &ContrastStrip::render);
-    // At most one line of text high.
-    setFixedHeight(fontMetrics().height() + cellPadding);
+    setFixedHeight(lineHeight);
     render();
 }
 

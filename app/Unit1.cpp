@@ -28,6 +28,7 @@
 #include "pages/Templates.h"
 #include "pages/WebEngineBrowser.h"
 #include "scales/ScalesWindow.h"
+#include "scheme/RoleLockSet.h"
 #include "support/ErrorReport.h"
 #include "support/TextCodec.h"
 
@@ -63,6 +64,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     setFocusPolicy(Qt::StrongFocus);
     if (!m_seams.makeBrowser)
         m_seams.makeBrowser = [](QWidget* parent) { return new WebEngineBrowser(parent); };
+    m_roleLocks = new RoleLockSet(this);
     createLayout();
     createMenus();
     createTimers();
@@ -70,6 +72,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createExchangeCommands();
     createScales();
     createSchemeCommands();
+    createGenerateCommands();
     createImagePalette();
     applyBuiltInCaptions();
     connectHandlers();
@@ -337,6 +340,11 @@ bool TForm1::event(QEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Only keys typed while the window itself has the focus count; keys typed
     // into one of its controls never reach the caption.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && spaceGenerates()) {
+        Generate1->trigger();
+        event->accept();
+        return;
+    }
     const QWidget* focus = QApplication::focusWidget();
     if (event->text().size() == 1 && (focus == nullptr || focus == this)) {
         FormKeyPress(event->text().at(0));

@@ -9,6 +9,7 @@
 #include "app/SupportBanner.h"
 #include "collections/ColorGrid.h"
 #include "collections/PaletteMenu.h"
+#include "collections/RoleLockHeader.h"
 #include "color/ColorDialog.h"
 #include "color/GammaPanel.h"
 #include "color/GammaSpectrum.h"
@@ -212,8 +213,11 @@ void TForm1::createPaletteArea() {
     createPaletteTitleStrip();
     StringAlignGrid2 = new ColorGrid(Panel4);
     StringAlignGrid2->setObjectName(QStringLiteral("StringAlignGrid2"));
-    // At least one palette shows under the title strip.
+    // Over the role columns, the padlocks of the roles.
+    StringAlignGrid2->setColumnHeader(new RoleLockHeader(*m_roleLocks, StringAlignGrid2));
+    // At least one palette shows under the title strip and the padlocks.
     StringAlignGrid2->setMinimumHeight(ColorGrid::initialDefaultRowHeight +
+                                       RoleLockHeader::preferredHeight +
                                        2 * StringAlignGrid2->frameWidth());
     paletteLayout->addWidget(Panel7);
     paletteLayout->addWidget(StringAlignGrid2, 1);
