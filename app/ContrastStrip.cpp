@@ -33,13 +33,16 @@ QString sampleMarkup(const PairContrast& pair) {
         .arg(cssColor(pair.background, "transparent"), cssColor(pair.text, "palette(text)"));
 }
 
-// A padlock of the strip: a square as high as the strip's line.
-LockToggle* stripLock(RoleLockSet& locks, const char* role, const QString& name, int side,
+// A padlock of the strip: as high as the strip's line and narrow, so the pairs
+// keep as much of their width as they can.
+constexpr int lockWidth = 12;
+
+LockToggle* stripLock(RoleLockSet& locks, const char* role, const QString& name, int height,
                       QWidget* parent) {
     auto* toggle = new LockToggle(locks, roleIndex(role), parent);
     toggle->setObjectName(name);
-    toggle->setFixedSize(side, side);
-    toggle->setIconSize(QSize(side - cellPadding, side - cellPadding));
+    toggle->setFixedSize(lockWidth, height);
+    toggle->setIconSize(QSize(lockWidth, lockWidth));
     return toggle;
 }
 
@@ -60,8 +63,12 @@ ContrastStrip::ContrastStrip(RoleLockSet& locks, QWidget* parent) : QWidget(pare
         m_backgroundLocks[i] =
             stripLock(locks, rolePairs[i].backgroundRole,
                       QStringLiteral("ContrastLock%1Background").arg(number), lineHeight, this);
-        layout->addWidget(m_textLocks[i]);
-        layout->addWidget(m_backgroundLocks[i]);
+        // The pair's two padlocks side by side, the text's first.
+        auto* locksOfPair = new QHBoxLayout;
+        locksOfPair->setSpacing(0);
+        locksOfPair->addWidget(m_textLocks[i]);
+        locksOfPair->addWidget(m_backgroundLocks[i]);
+        layout->addLayout(locksOfPair);
         m_pairNames[i] = captionHolder(QLatin1String(rolePairs[i].captionKey), this);
         auto* cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("ContrastCell") + number);

@@ -340,8 +340,11 @@ bool TForm1::event(QEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Only keys typed while the window itself has the focus count; keys typed
     // into one of its controls never reach the caption.
+    // Space proposes new colors where no text box or page takes it; a held
+    // key makes one proposal, not a burst of them.
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && spaceGenerates()) {
-        Generate1->trigger();
+        if (!event->isAutoRepeat())
+            Generate1->trigger();
         event->accept();
         return;
     }

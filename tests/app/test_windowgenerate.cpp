@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -369,6 +371,42 @@ private slots:
         QCOMPARE(pageColors(*form), expected);
         QCOMPARE(form->statusBar()->currentMessage(), QString());
         QCOMPARE(dialog.status(), QString());
+    }
+
+    // A held Space makes one proposal: the key's repeats make none.
+    void heldSpaceMakesOneProposal() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->setFocus();
+        const PreviewScheme expected = nextExpected();
+        QTest::keyPress(form.get(), Qt::Key_Space);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent again(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+            QApplication::sendEvent(form.get(), &again);
+        }
+        QTest::keyRelease(form.get(), Qt::Key_Space);
+        QCOMPARE(drawnSeeds.size(), 1);
+        QCOMPARE(pageColors(*form), expected);
+    }
+
+    // The generation window and the padlocks speak the interface's language.
+    void captionsFollowTheLanguage() {
+        QVERIFY(QFile::copy(QStringLiteral(HUEVANE_FIXTURES "/../../languages/Russian.lng"),
+                            folder + "Russian.lng"));
+        QVERIFY(form->close());
+        open();
+        GenerateDialog& dialog = openDialog(*form);
+        part<QMenu>(*form, "language1")->actions().first()->trigger();
+        QCOMPARE(dialog.windowTitle(), QString("Создать схему"));
+        QCOMPARE(dialog.findChild<QComboBox*>("GenerateRuleBox")->itemText(0), QString("Любая"));
+        QCOMPARE(dialog.findChild<QComboBox*>("GenerateRuleBox")->itemText(4), QString("Триада"));
+        const QString pageName = roleHumanNames()[role("BODY0")];
+        QVERIFY(!pageName.isEmpty() && pageName != "Page background");
+        QCOMPARE(strip(*form).backgroundLock(0)->toolTip(),
+                 QString("Закрепить: %1 при создании").arg(pageName));
+        QCOMPARE(dialogLock(*form, "BODY0").text(), pageName);
+        QCOMPARE(part<QToolButton>(*form, "SpeedButton4")->toolTip(),
+                 QString("Создать: новые цвета для незакреплённых ролей (Пробел)"));
     }
 
     // With the dark set shown the proposal replaces the dark set alone.

@@ -4,6 +4,7 @@
 // it, or ended with the session; then the files it left are read.
 // HUEVANE_DESKTOP names the desktop: openbox, icewm or weston.
 #include "DesktopSession.h"
+#include "DesktopTierFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,29 +24,6 @@
 using namespace desktopsession;
 
 namespace {
-
-const QByteArray firstRunSettings =
-    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=636\r\nHeight=585\r\n"
-    "[Panel1]\r\nHeight=396\r\n[Panel6]\r\nWidth=116\r\n[Panel4]\r\nWidth=356\r\n"
-    "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
-    "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
-    "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
-    "TABLEBODYCAPTION0=B33300\r\nTABLEBODYTEXT0=000000\r\n"
-    "[SaveDialog1]\r\nFileName=\r\n[Str]\r\nLangFile=\r\n"
-    "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n";
-const QByteArray historyAfterStart = "\t3366FF\t\r\n";
-const QByteArray emptyPalettes = QByteArray(10, '\t') + "\r\n";
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray boundsLines(const QRect& r) {
     return QStringLiteral("[Form1]\r\nLeft=%1\r\nTop=%2\r\nWidth=%3\r\nHeight=%4\r\n")
@@ -73,15 +51,6 @@ class DesktopTier : public QObject {
 
     QString kind = qEnvironmentVariable("HUEVANE_DESKTOP", "openbox");
     std::unique_ptr<Desktop> desktop;
-
-    // A program folder with the program and, if given, a settings file.
-    static QString programFolder(QTemporaryDir& dir, const QByteArray& settings = {}) {
-        const QString folder = dir.path();
-        QFile::copy(HUEVANE_PROGRAM, folder + "/huevane");
-        if (!settings.isEmpty())
-            writeAll(folder + "/huevane.ini", settings);
-        return folder;
-    }
 
     // Where the compositor places windows, nothing outside it sees them.
     bool placedByTheCompositor() const { return desktop->wayland(); }
@@ -238,19 +207,6 @@ private slots:
         return !window.isEmpty() && program.waitForPages(window);
     }
 
-    // Puts the keyboard focus into the color wheel page's code box, its text
-    // selected, as a user does: a click on the page, then Tab past the three
-    // channel boxes and "Set RGB".
-    void focusCodeBox(const QString& window) {
-        const QProcessEnvironment env = desktop->environment();
-        // A point of the page's "Current Color" strip, right of the left column.
-        run("xdotool", {"mousemove", "--window", window, "150", "40", "click", "1"}, env);
-        QThread::msleep(300);
-        for (int i = 0; i < 5; ++i)
-            run("xdotool", {"key", "--window", window, "Tab"}, env);
-        run("xdotool", {"key", "--window", window, "ctrl+a"}, env);
-    }
-
     // A wrong code and "Set HEX": the page's alert opens while
     // the sync tick runs, the user's Return closes it, and the program still
     // closes by the title bar with its files written.
@@ -268,7 +224,7 @@ private slots:
         const QProcessEnvironment env = desktop->environment();
         QString alert;
         startAndClose(folder, [&](const QString& window) {
-            focusCodeBox(window);
+            focusCodeBox(*desktop, window);
             run("xdotool", {"type", "--delay", "50", typed}, env);
             // On to "Set HEX", pressed with the space bar.
             run("xdotool", {"key", "Tab", "space"}, env);
@@ -302,7 +258,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = programFolder(dir);
         startAndClose(folder, [&](const QString& window) {
-            focusCodeBox(window);
+            focusCodeBox(*desktop, window);
             run("xdotool", {"type", "--delay", "350", "A1B2C3"}, desktop->environment());
             QThread::msleep(1500);
         });
