@@ -43,6 +43,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 namespace huevane {
 
 namespace {
@@ -384,15 +386,15 @@ void TForm1::Timer1Timer() {
         // Scales window alike: a second read would count as the confirming one.
         const bool stripShown = m_contrastStrip->isVisibleTo(this);
         const bool scalesFollow = m_scales && m_scales->followsPreview();
-        if (stripShown || scalesFollow) {
-            const PreviewScheme preview = m_syncTickPages.previewColors(*EmbeddedWB2);
-            if (stripShown)
-                m_contrastStrip->showScheme(preview.codes);
-            if (scalesFollow)
-                m_scales->followColors(code, preview);
-        } else if (m_scales) {
+        std::optional<PreviewScheme> preview;
+        if (stripShown || scalesFollow)
+            preview = m_syncTickPages.previewColors(*EmbeddedWB2);
+        if (stripShown)
+            m_contrastStrip->showScheme(preview->codes);
+        if (scalesFollow)
+            m_scales->followColors(code, *preview);
+        else if (m_scales)
             m_scales->followColors(code);
-        }
         Timer1->start();
     });
 }
