@@ -340,8 +340,6 @@ bool TForm1::event(QEvent* event) {
 // ---- Keys --------------------------------------------------------------------
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // Only keys typed while the window itself has the focus count; keys typed
-    // into one of its controls never reach the caption.
     // Space proposes new colors where no text box or page takes it; a held
     // key makes one proposal, not a burst of them.
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && spaceGenerates()) {
@@ -350,6 +348,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Only keys typed while the window itself has the focus count; keys typed
+    // into one of its controls never reach the caption.
     const QWidget* focus = QApplication::focusWidget();
     if (event->text().size() == 1 && (focus == nullptr || focus == this)) {
         FormKeyPress(event->text().at(0));
