@@ -73,4 +73,23 @@ QIcon scalesGlyph() {
     return QIcon(pixmap);
 }
 
+QIcon generateGlyph() {
+    QPixmap pixmap = emptyGlyph();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Three overlapping swatches fanned out, the front one in a fresh color.
+    const std::array<QColor, 3> cards = {QColor(250, 190, 60), QColor(60, 180, 160),
+                                         QColor(220, 70, 110)};
+    painter.setPen(QPen(QColor(70, 70, 70), 1.0));
+    for (int i = 0; i < 3; ++i) {
+        painter.setBrush(cards[static_cast<std::size_t>(i)]);
+        painter.drawRoundedRect(QRectF(1.5 + i * 3.5, 6.5 - i * 2.5, 7, 7), 1.5, 1.5);
+    }
+    // A small star at the upper left: something new.
+    painter.setPen(QPen(QColor(40, 40, 40), 1.2));
+    painter.drawLine(QPointF(3, 0.5), QPointF(3, 5.5));
+    painter.drawLine(QPointF(0.5, 3), QPointF(5.5, 3));
+    return QIcon(pixmap);
+}
+
 } // namespace huevane

@@ -8,5 +8,7 @@ namespace huevane {
 QIcon eyedropperGlyph();
 QIcon colorGridGlyph();
 QIcon scalesGlyph();
+// Three dice-like swatches with a spark: a new proposal of colors.
+QIcon generateGlyph();
 
 } // namespace huevane

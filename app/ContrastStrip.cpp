@@ -1,5 +1,6 @@
 #include "app/ContrastStrip.h"
 
+#include "app/LockToggle.h"
 #include "language/LanguageFiles.h"
 
 #include <QAction>
@@ -32,15 +33,42 @@ QString sampleMarkup(const PairContrast& pair) {
         .arg(cssColor(pair.background, "transparent"), cssColor(pair.text, "palette(text)"));
 }
 
+// A padlock of the strip: as high as the strip's line and narrow, so the pairs
+// keep as much of their width as they can.
+constexpr int lockWidth = 12;
+
+LockToggle* stripLock(RoleLockSet& locks, const char* role, const QString& name, int height,
+                      QWidget* parent) {
+    auto* toggle = new LockToggle(locks, roleIndex(role), parent);
+    toggle->setObjectName(name);
+    toggle->setFixedSize(lockWidth, height);
+    toggle->setIconSize(QSize(lockWidth, lockWidth));
+    return toggle;
+}
+
 } // namespace
 
-ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
+ContrastStrip::ContrastStrip(RoleLockSet& locks, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ContrastStrip"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(cellPadding, 0, 0, 0);
     layout->setSpacing(cellPadding);
+    // At most one line of text high.
+    const int lineHeight = fontMetrics().height() + cellPadding;
     for (int i = 0; i < contrastPairCount; ++i) {
         const QString number = QString::number(i + 1);
+        m_textLocks[i] =
+            stripLock(locks, rolePairs[i].textRole,
+                      QStringLiteral("ContrastLock%1Text").arg(number), lineHeight, this);
+        m_backgroundLocks[i] =
+            stripLock(locks, rolePairs[i].backgroundRole,
+                      QStringLiteral("ContrastLock%1Background").arg(number), lineHeight, this);
+        // The pair's two padlocks side by side, the text's first.
+        auto* locksOfPair = new QHBoxLayout;
+        locksOfPair->setSpacing(0);
+        locksOfPair->addWidget(m_textLocks[i]);
+        locksOfPair->addWidget(m_backgroundLocks[i]);
+        layout->addLayout(locksOfPair);
         m_pairNames[i] = captionHolder(QLatin1String(rolePairs[i].captionKey), this);
         auto* cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("ContrastCell") + number);
@@ -61,8 +89,7 @@ ContrastStrip::ContrastStrip(QWidget* parent) : QWidget(parent) {
     m_fail = captionHolder(QStringLiteral("Contrastfail1"), this);
     for (QAction* holder : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
         connect(holder, &QAction::changed, this, &ContrastStrip::render);
-    // At most one line of text high.
-    setFixedHeight(fontMetrics().height() + cellPadding);
+    setFixedHeight(lineHeight);
     render();
 }
 

@@ -10,14 +10,18 @@ class QLabel;
 
 namespace huevane {
 
+class LockToggle;
+class RoleLockSet;
+
 // One line for the preview's five text pairs: each shows a sample of the pair,
 // its WCAG ratio and grade and its APCA Lc, and is a text of its own for screen
-// readers ("Links 3.81:1 fails AA"). The words come from caption holders (hidden
-// actions with design names), so the language files reach them like any caption.
+// readers ("Links 3.81:1 fails AA"). Before each cell two padlocks lock the
+// pair's text role and its background role in the window's lock set. The words come from caption
+// holders (hidden actions with design names), so the language files reach them like any caption.
 class ContrastStrip : public QWidget {
     Q_OBJECT
 public:
-    explicit ContrastStrip(QWidget* parent = nullptr);
+    explicit ContrastStrip(RoleLockSet& locks, QWidget* parent = nullptr);
 
     // Shows the contrast of these role codes; the same codes again change nothing.
     void showScheme(const SchemeCodes& codes);
@@ -25,6 +29,9 @@ public:
 
     // The cell of a pair, 0 to 4 in table order.
     QLabel* cell(int pair) const { return m_cells[pair]; }
+    // The padlocks of a pair's text role and of its background role.
+    LockToggle* textLock(int pair) const { return m_textLocks[pair]; }
+    LockToggle* backgroundLock(int pair) const { return m_backgroundLocks[pair]; }
 
 signals:
     // A pair's cell was clicked: its menu is asked for at that screen point.
@@ -38,6 +45,8 @@ private:
     void render();
 
     std::array<QLabel*, contrastPairCount> m_cells{};
+    std::array<LockToggle*, contrastPairCount> m_textLocks{};
+    std::array<LockToggle*, contrastPairCount> m_backgroundLocks{};
     std::array<QAction*, contrastPairCount> m_pairNames{};
     QAction* m_fails = nullptr;
     QAction* m_passes = nullptr;

@@ -28,6 +28,7 @@
 #include "pages/Templates.h"
 #include "pages/WebEngineBrowser.h"
 #include "scales/ScalesWindow.h"
+#include "scheme/RoleLockSet.h"
 #include "support/CoalescedSaver.h"
 #include "support/ErrorReport.h"
 #include "support/TextCodec.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     setFocusPolicy(Qt::StrongFocus);
     if (!m_seams.makeBrowser)
         m_seams.makeBrowser = [](QWidget* parent) { return new WebEngineBrowser(parent); };
+    m_roleLocks = new RoleLockSet(this);
     createLayout();
     createMenus();
     createTimers();
@@ -73,6 +75,7 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createExchangeCommands();
     createScales();
     createSchemeCommands();
+    createGenerateCommands();
     createImagePalette();
     createQuitCommand();
     applyBuiltInCaptions();
@@ -352,6 +355,14 @@ bool TForm1::event(QEvent* event) {
 // ---- Keys --------------------------------------------------------------------
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Space proposes new colors where no text box or page takes it; a held
+    // key makes one proposal, not a burst of them.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && spaceGenerates()) {
+        if (!event->isAutoRepeat())
+            Generate1->trigger();
+        event->accept();
+        return;
+    }
     // Only keys typed while the window itself has the focus count; keys typed
     // into one of its controls never reach the caption.
     const QWidget* focus = QApplication::focusWidget();

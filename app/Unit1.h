@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ class AppearingLabel;
 class ContrastStrip;
 class ColorAsker;
 class FramePlacement;
+class GenerateDialog;
+class RoleLockSet;
 struct ColorSourceCallbacks;
 class GammaPanel;
 class GammaPanelCommand;
@@ -71,6 +74,8 @@ struct WindowSeams {
     std::function<void(std::function<void()> startPages)> startPages = {};
     // The question "which image file?" of "Palette from image"; nothing on Cancel.
     std::function<std::optional<QString>(const QString& title)> chooseImageFile = {};
+    // The seed of each generated proposal; left empty, a new random one each time.
+    std::function<std::uint64_t()> drawSeed = {};
 };
 
 // The main window. It owns every control, menu and timer, and the state that
@@ -160,6 +165,11 @@ public:
     // Palettes from images (Unit1ImagePalette.cpp).
     void ImagePalette1Click();
     void PasteImage1Click();
+    // Locks and generation (Unit1Generate.cpp): a proposal for the unlocked
+    // roles with the generation window's choices, and that window.
+    void Generate1Click();
+    void GenerateWindow1Click();
+    RoleLockSet& roleLocks() { return *m_roleLocks; }
 
 protected:
     bool event(QEvent* event) override;
@@ -195,6 +205,17 @@ private:
     void showSchemeSets(const SchemeSets& sets);
     // Opens "Scheme from color" on a seed and shows the sets it makes.
     void schemeFromSeed(const QString& seedCode);
+    // The generation's menu items, button and padlocks (Unit1Generate.cpp).
+    void createGenerateCommands();
+    void generateProposal();
+    // Puts a proposal on the preview as the shown set.
+    void applyProposal(const PreviewScheme& proposal);
+    void showGenerationStatus(const QString& text);
+    GenerateDialog& generateDialog();
+    void retranslateGeneration();
+    // Whether Space, typed where the focus is, asks for a proposal: not in a
+    // text box nor in a page, which take it themselves.
+    bool spaceGenerates() const;
     void createTimers();
     // Accessible names and tooltips, and the sizes that follow the captions.
     void applyBuiltInCaptions();
@@ -351,6 +372,13 @@ private:
     QToolButton* SpeedButton3 = nullptr;
     ScalesWindow* m_scales = nullptr;
     std::unique_ptr<PaletteFileChooser> m_scaleChooser;
+
+    // Which roles generation keeps, the window's menu items and button for it,
+    // and its window, made when it first opens.
+    RoleLockSet* m_roleLocks = nullptr;
+    QAction* Generate1 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    GenerateDialog* m_generateDialog = nullptr;
 
     std::unique_ptr<SupportBanner> m_banner;
     std::array<int, 3> m_requestedSizes{}; // Panel1 height, Panel6 and Panel4 widths

@@ -19,7 +19,7 @@ QString visionActionName(VisionMode mode) {
 } // namespace
 
 void TForm1::createAccessibility(QWidget* central) {
-    m_contrastStrip = new ContrastStrip(central);
+    m_contrastStrip = new ContrastStrip(*m_roleLocks, central);
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
     Suggestcolor1 = PopupMenu4->addAction(QString());

@@ -9,6 +9,7 @@
 #include "app/SupportBanner.h"
 #include "collections/ColorGrid.h"
 #include "collections/PaletteMenu.h"
+#include "collections/RoleLockHeader.h"
 #include "color/ColorDialog.h"
 #include "color/GammaPanel.h"
 #include "color/GammaSpectrum.h"
@@ -218,6 +219,8 @@ void TForm1::createPaletteArea() {
     createPaletteTitleStrip();
     StringAlignGrid2 = new ColorGrid(Panel4);
     StringAlignGrid2->setObjectName(QStringLiteral("StringAlignGrid2"));
+    // Over the role columns, their short titles and the padlocks of the roles.
+    StringAlignGrid2->setColumnHeader(new RoleLockHeader(*m_roleLocks, StringAlignGrid2));
     // At least one palette shows under the title strip and the header row.
     StringAlignGrid2->setMinimumHeight(StringAlignGrid2->horizontalHeader()->sizeHint().height() +
                                        ColorGrid::initialDefaultRowHeight +

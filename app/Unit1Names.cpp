@@ -51,6 +51,7 @@ void TForm1::nameControls() {
     nameWithTip(SpeedButton1, caption(QStringLiteral("SpeedButton1Hint")));
     nameWithTip(SpeedButton2, caption(QStringLiteral("SpeedButton2Hint")));
     nameWithTip(SpeedButton3, caption(QStringLiteral("SpeedButton3Hint")));
+    nameWithTip(SpeedButton4, caption(QStringLiteral("SpeedButton4Hint")));
     if (m_scales)
         m_scales->retranslate();
     JvGammaPanel1->setAccessibleName(caption(QStringLiteral("JvGammaPanel1Hint")));
@@ -79,6 +80,7 @@ void TForm1::nameControls() {
     for (const PreviewRole& role : previewRoles)
         titles[role.paletteColumn] = caption(QLatin1String(role.titleKey));
     StringAlignGrid2->setColumnTitles(titles);
+    retranslateGeneration();
     fitPaletteTitleStrip();
     if (m_imagePalette)
         m_imagePalette->retranslate();
@@ -111,9 +113,9 @@ void TForm1::fitGridColumns() {
     StringAlignGrid2->setMinimumWidth(palette);
 }
 
-// The palette area is never narrower than its label and its three buttons.
+// The palette area is never narrower than its label and its four buttons.
 void TForm1::fitPaletteTitleStrip() {
-    constexpr int buttonCount = 3;
+    constexpr int buttonCount = 4;
     RxLabel1->adjustSize();
     RxLabel2->adjustSize();
     const int buttons =

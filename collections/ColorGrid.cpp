@@ -110,6 +110,19 @@ ColorGrid::ColorGrid(QWidget* parent) : QTableView(parent), m_model(new GridMode
     keepACurrentCell();
 }
 
+void ColorGrid::setColumnHeader(QHeaderView* header) {
+    QList<int> widths;
+    for (int column = 0; column < columnCount(); ++column)
+        widths << columnWidth(column);
+    header->setMinimumSectionSize(smallestColumnWidth);
+    header->setStretchLastSection(false);
+    header->setDefaultSectionSize(m_defaultColumnWidth);
+    setHorizontalHeader(header);
+    header->show();
+    for (int column = 0; column < widths.size(); ++column)
+        setColumnWidth(column, widths[column]);
+}
+
 void ColorGrid::setColumnToolTips(const QStringList& tips) {
     m_columnTips = tips;
     m_model->setColumnTitles(m_columnTitles, m_columnTips);

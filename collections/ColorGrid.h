@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <functional>
 
+class QHeaderView;
+
 namespace huevane {
 
 class GridModel;
@@ -87,6 +89,10 @@ public:
     using EditHook = std::function<void(int column, int row, const QString& text)>;
     void setEditHook(EditHook hook) { m_editHook = std::move(hook); }
     const EditHook& editHook() const { return m_editHook; }
+
+    // Shows this header over the columns in place of none, the columns keeping
+    // their widths; the grid takes it over.
+    void setColumnHeader(QHeaderView* header);
 
     // What each column holds, as its cells' tooltips tell it; columns beyond
     // the list have none.

@@ -185,6 +185,35 @@ const LanguageRow languageRowTable[] = {
     {"PaletteTitle7", "Caption", "PaletteTitle7", "PaletteTitle7", 0, true, "Link"},
     {"PaletteTitle8", "Caption", "PaletteTitle8", "PaletteTitle8", 0, true, "Capt"},
     {"PaletteTitle9", "Caption", "PaletteTitle9", "PaletteTitle9", 0, true, "Text"},
+    // Locks and generation: the View menu's items, the palette title strip's
+    // button, the generation window's captions, the names of the harmony rules in
+    // the order of the rule table, a padlock's name (%1 the role) and the message
+    // when the locks leave no proposal (%1 the pair and why).
+    {"Generate1", "Caption", "Generate1", "Generate1", 0, true, "Generate scheme"},
+    {"GenerateWindow1", "Caption", "GenerateWindow1", "GenerateWindow1", 0, true,
+     "Generation options..."},
+    {"SpeedButton4", "Hint", "SpeedButton4Hint", "SpeedButton4Hint", 0, true,
+     "Generate: new colors for the roles that are not locked (Space)"},
+    {"GenerateRule1", "Caption", "GenerateRule1", "GenerateRule1", 0, true, "Harmony &rule:"},
+    {"GenerateContrast1", "Caption", "GenerateContrast1", "GenerateContrast1", 0, true,
+     "&Least contrast:"},
+    {"GenerateLocks1", "Caption", "GenerateLocks1", "GenerateLocks1", 0, true,
+     "Locked roles keep their colors:"},
+    {"GenerateButton1", "Caption", "GenerateButton1", "GenerateButton1", 0, true, "&Generate"},
+    {"HarmonyAnalogous1", "Caption", "HarmonyAnalogous1", "HarmonyAnalogous1", 0, true,
+     "Analogous"},
+    {"HarmonyComplementary1", "Caption", "HarmonyComplementary1", "HarmonyComplementary1", 0, true,
+     "Complementary"},
+    {"HarmonySplitComplementary1", "Caption", "HarmonySplitComplementary1",
+     "HarmonySplitComplementary1", 0, true, "Split-complementary"},
+    {"HarmonyTriadic1", "Caption", "HarmonyTriadic1", "HarmonyTriadic1", 0, true, "Triadic"},
+    {"HarmonyTetradic1", "Caption", "HarmonyTetradic1", "HarmonyTetradic1", 0, true, "Tetradic"},
+    {"HarmonyMonochromatic1", "Caption", "HarmonyMonochromatic1", "HarmonyMonochromatic1", 0, true,
+     "Monochromatic"},
+    {"HarmonyAny1", "Caption", "HarmonyAny1", "HarmonyAny1", 0, true, "Any"},
+    {"LockHint1", "Caption", "LockHint1", "LockHint1", 0, true, "Lock %1 when generating"},
+    {"GenerateRefused1", "Caption", "GenerateRefused1", "GenerateRefused1", 0, true,
+     "No proposal: %1"},
 };
 } // namespace
 

@@ -1,5 +1,6 @@
-// The program folder of a desktop test and the files the program leaves in
-// it, and the way a user reaches the color wheel's code box.
+// What the desktop tier's tests share: the files a first start leaves, a
+// program folder of the built program, and the way into the wheel page's code
+// box. HUEVANE_PROGRAM names the built program.
 #pragma once
 
 #include "DesktopSession.h"
@@ -11,9 +12,17 @@
 
 namespace desktopsession {
 
-#ifndef HUEVANE_PROGRAM
-#error "HUEVANE_PROGRAM names the program file the tests start"
-#endif
+inline const QByteArray firstRunSettings =
+    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=636\r\nHeight=585\r\n"
+    "[Panel1]\r\nHeight=396\r\n[Panel6]\r\nWidth=116\r\n[Panel4]\r\nWidth=356\r\n"
+    "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
+    "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
+    "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
+    "TABLEBODYCAPTION0=B33300\r\nTABLEBODYTEXT0=000000\r\n"
+    "[SaveDialog1]\r\nFileName=\r\n[Str]\r\nLangFile=\r\n"
+    "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n";
+inline const QByteArray historyAfterStart = "\t3366FF\t\r\n";
+inline const QByteArray emptyPalettes = QByteArray(10, '\t') + "\r\n";
 
 inline QByteArray readAll(const QString& path) {
     QFile file(path);

@@ -25,18 +25,6 @@ using namespace desktopsession;
 
 namespace {
 
-const QByteArray firstRunSettings =
-    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=636\r\nHeight=585\r\n"
-    "[Panel1]\r\nHeight=396\r\n[Panel6]\r\nWidth=116\r\n[Panel4]\r\nWidth=356\r\n"
-    "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
-    "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
-    "TABLEHEADERTEXT0=FFFFFF\r\nLINKTEXT0=B33300\r\n"
-    "TABLEBODYCAPTION0=B33300\r\nTABLEBODYTEXT0=000000\r\n"
-    "[SaveDialog1]\r\nFileName=\r\n[Str]\r\nLangFile=\r\n"
-    "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n";
-const QByteArray historyAfterStart = "\t3366FF\t\r\n";
-const QByteArray emptyPalettes = QByteArray(10, '\t') + "\r\n";
-
 QByteArray boundsLines(const QRect& r) {
     return QStringLiteral("[Form1]\r\nLeft=%1\r\nTop=%2\r\nWidth=%3\r\nHeight=%4\r\n")
         .arg(r.left())
@@ -219,8 +207,6 @@ private slots:
         return !window.isEmpty() && program.waitForPages(window);
     }
 
-    void focusCodeBox(const QString& window) { desktopsession::focusCodeBox(*desktop, window); }
-
     // A wrong code and "Set HEX": the page's alert opens while
     // the sync tick runs, the user's Return closes it, and the program still
     // closes by the title bar with its files written.
@@ -238,7 +224,7 @@ private slots:
         const QProcessEnvironment env = desktop->environment();
         QString alert;
         startAndClose(folder, [&](const QString& window) {
-            focusCodeBox(window);
+            focusCodeBox(*desktop, window);
             run("xdotool", {"type", "--delay", "50", typed}, env);
             // On to "Set HEX", pressed with the space bar.
             run("xdotool", {"key", "Tab", "space"}, env);
@@ -272,7 +258,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = programFolder(dir);
         startAndClose(folder, [&](const QString& window) {
-            focusCodeBox(window);
+            focusCodeBox(*desktop, window);
             run("xdotool", {"type", "--delay", "350", "A1B2C3"}, desktop->environment());
             QThread::msleep(1500);
         });
