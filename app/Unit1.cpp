@@ -71,7 +71,9 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createScales();
     createSchemeCommands();
     createImagePalette();
+    createUndo();
     applyBuiltInCaptions();
+    updateUndoItems();
     connectHandlers();
     m_placement = new FramePlacement(*this, desktopPlatform());
     setOuterBounds(design::windowBounds);
@@ -367,21 +369,21 @@ void TForm1::Timer1Timer() {
             m_history->AddToHistoryByText(code);
             m_syncTickPages.putPickColor(*EmbeddedWB2, code);
         }
-        // A click on the preview colors its role a moment later: the strip
-        // reads the roles on the terms of the sync tick. While hidden it waits.
-        // The preview's roles are read once a tick, for the strip and the
-        // Scales window alike: a second read would count as the confirming one.
-        const bool stripShown = m_contrastStrip->isVisibleTo(this);
-        const bool scalesFollow = m_scales && m_scales->followsPreview();
-        if (stripShown || scalesFollow) {
-            const PreviewScheme preview = m_syncTickPages.previewColors(*EmbeddedWB2);
-            if (stripShown)
-                m_contrastStrip->showScheme(preview.codes);
-            if (scalesFollow)
-                m_scales->followColors(code, preview);
-        } else if (m_scales) {
+        // A click on the preview colors its role a moment later: the window
+        // learns of it on the terms of the sync tick, as a step of undo, and
+        // so do the strip and the Scales window. The roles are read once a
+        // tick: a second read would count as the confirming one. Until the
+        // preview has its colors back after a write, its roles are the
+        // template's, which is nothing the user did.
+        const PreviewScheme preview = m_syncTickPages.previewColors(*EmbeddedWB2);
+        if (!Timer4->isActive())
+            learnPreviewRoles(preview);
+        if (m_contrastStrip->isVisibleTo(this))
+            m_contrastStrip->showScheme(preview.codes);
+        if (m_scales && m_scales->followsPreview())
+            m_scales->followColors(code, preview);
+        else if (m_scales)
             m_scales->followColors(code);
-        }
         Timer1->start();
     });
 }
@@ -420,14 +422,21 @@ void TForm1::SpeedButton2Click() {
 
 // ---- Commands of other parts -------------------------------------------------
 
+// A source makes its color current, then lists it: the first call does both as
+// one step of undo, so the second finds the color listed.
+
 void TForm1::N1Click() {
-    huevane::N1Click(*OKBottomDlg, *this,
-                     EyedropperCallbacks{
-                         .StopSyncTimer = [this] { Timer1->stop(); },
-                         .StartSyncTimer = [this] { Timer1->start(); },
-                         .SetWheelColor = [this](const QString& code) { setWheelColor(code); },
-                         .AddToHistory = [this](TColor color) { m_history->AddToHistory(color); },
-                     });
+    // The color picked is current and listed in one step.
+    recordStep(WheelPart | HistoryPart, caption(QStringLiteral("N1")), [this] {
+        huevane::N1Click(
+            *OKBottomDlg, *this,
+            EyedropperCallbacks{
+                .StopSyncTimer = [this] { Timer1->stop(); },
+                .StartSyncTimer = [this] { Timer1->start(); },
+                .SetWheelColor = [this](const QString& code) { setWheelColor(code); },
+                .AddToHistory = [this](TColor color) { m_history->AddToHistory(color); },
+            });
+    });
 }
 
 void TForm1::ColorDialog2Click() {
@@ -439,14 +448,21 @@ void TForm1::ColorDialog2Click() {
 }
 
 void TForm1::JvGammaPanel1ChangeColor(TColor foreground, TColor background) {
-    m_gammaCommand->JvGammaPanel1ChangeColor(foreground, background);
+    // Both colors of the panel change in one step.
+    recordStep(WheelPart | HistoryPart, caption(QStringLiteral("JvGammaPanel1Hint")),
+               [&] { m_gammaCommand->JvGammaPanel1ChangeColor(foreground, background); });
 }
 
 ColorSourceCallbacks TForm1::colorSources() {
     return ColorSourceCallbacks{
         .GetWheelColor = [this] { return wheelColor(); },
-        .SetWheelColor = [this](const QString& code) { setWheelColor(code); },
-        .AddToHistory = [this](TColor color) { m_history->AddToHistory(color); },
+        .SetWheelColor = [this](const QString& code) { makeCurrentColor(code); },
+        .AddToHistory =
+            [this](TColor color) {
+                const QString code = ColorToCode(color);
+                recordStep(HistoryPart, caption(QStringLiteral("StepCurrentColor1")).arg(code),
+                           [&] { m_history->AddToHistory(color); });
+            },
     };
 }
 
