@@ -24,7 +24,8 @@ void TForm1::createGridCommands() {
             .addToHistoryByText =
                 [this](const QString& code) { m_history->AddToHistoryByText(code); },
             .getColorsFromPreview = [this] { takePreviewColors(); },
-            .sendSchemeToPreview = [this] { putPreviewColors(); },
+            // The page, its area and the strip show the palette at once.
+            .sendSchemeToPreview = [this] { showSchemeSets(schemeSets()); },
             .beep = {},
             .askText = {},
         });

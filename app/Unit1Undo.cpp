@@ -169,8 +169,10 @@ void TForm1::catchUpPreviewRoles() {
 }
 
 QString TForm1::paletteNameStep(const char* captionName) const {
-    const int row = StringAlignGrid2->selectedCell().row;
-    return caption(QLatin1String(captionName)).arg(StringAlignGrid2->cellText(0, row));
+    const QString name = caption(QLatin1String(captionName));
+    if (!name.contains(QLatin1String("%1")))
+        return name;
+    return name.arg(StringAlignGrid2->cellText(0, StringAlignGrid2->selectedCell().row));
 }
 
 void TForm1::makeCurrentColor(const QString& code) {
