@@ -252,6 +252,8 @@ private:
     // tick is a step before the next one starts.
     void catchUpPreviewRoles();
     QString paletteNameStep(const char* captionName) const;
+    // A row of a grid was dragged from one row to another: the move is a step.
+    void pushRowDragStep(StatePart part, const QString& name, int from, int to);
     // Makes the code the wheel's color and lists it, as one step.
     void makeCurrentColor(const QString& code);
     std::vector<Step> shutDownSteps();

@@ -64,6 +64,16 @@ void TForm1::createGridCommands() {
                    caption(QStringLiteral("StepEditCell1")).arg(StringAlignGrid2->cellText(0, row)),
                    [&] { typed(column, row, text); });
     });
+    // A row dragged to its place is one step, however many rows it passed.
+    connect(StringAlignGrid1, &ColorGrid::rowDragged, this, [this](int from, int to) {
+        pushRowDragStep(HistoryPart, caption(QStringLiteral("StepMoveHistory1")), from, to);
+    });
+    connect(StringAlignGrid2, &ColorGrid::rowDragged, this, [this](int from, int to) {
+        pushRowDragStep(
+            PalettePart,
+            caption(QStringLiteral("StepMovePalette1")).arg(StringAlignGrid2->cellText(0, to)),
+            from, to);
+    });
     connect(StringAlignGrid2, &ColorGrid::contextMenuRequested, this,
             guarded([this](const QPoint& globalPos) {
                 m_palette->PopupMenu1Popup(*PopupMenu1);

@@ -175,6 +175,16 @@ QString TForm1::paletteNameStep(const char* captionName) const {
     return name.arg(StringAlignGrid2->cellText(0, StringAlignGrid2->selectedCell().row));
 }
 
+void TForm1::pushRowDragStep(StatePart part, const QString& name, int from, int to) {
+    ColorGrid& grid = part == HistoryPart ? *StringAlignGrid1 : *StringAlignGrid2;
+    UserState after;
+    UserState before;
+    GridState& now = (part == HistoryPart ? after.history : after.palette).emplace(gridState(grid));
+    GridState& was = (part == HistoryPart ? before.history : before.palette).emplace(now);
+    was.rows.move(to, from);
+    pushStep(name, before, after);
+}
+
 void TForm1::makeCurrentColor(const QString& code) {
     recordStep(WheelPart | HistoryPart, caption(QStringLiteral("StepCurrentColor1")).arg(code),
                [&] {

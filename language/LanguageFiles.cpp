@@ -210,6 +210,10 @@ const LanguageRow languageRowTable[] = {
      "Edit history"},
     {"StepCurrentColor1", "Caption", "StepCurrentColor1", "StepCurrentColor1", 0, true,
      "Current color %1"},
+    {"StepMovePalette1", "Caption", "StepMovePalette1", "StepMovePalette1", 0, true,
+     "Move palette “%1”"},
+    {"StepMoveHistory1", "Caption", "StepMoveHistory1", "StepMoveHistory1", 0, true,
+     "Move in history"},
 };
 } // namespace
 

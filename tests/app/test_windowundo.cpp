@@ -107,6 +107,16 @@ template <class Dialog> void answerNextDialog(std::function<void(Dialog&)> answe
     });
 }
 
+// Drags a row of the grid by its fixed cell to another row.
+void dragRow(ColorGrid& grid, int from, int to) {
+    const auto at = [&grid](int row) {
+        return grid.visualRect(grid.model()->index(row, 0)).center();
+    };
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, at(from));
+    QTest::mouseMove(grid.viewport(), at(to));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, at(to));
+}
+
 // A click on a role of the preview: its input takes the color the page's
 // handler gives it, and the sync ticks learn of it.
 void clickRole(TForm1& form, const char* role, const QString& code) {
@@ -220,6 +230,9 @@ private slots:
                 [](QInputDialog& dialog) { dialog.setTextValue("Dune"); });
             paletteItem(form, "Renamethispa1").trigger();
         }) << "Rename palette “Sand”";
+        QTest::newRow("palette dragged")
+            << Change([](TForm1& form) { dragRow(paletteGrid(form), 1, 0); })
+            << "Move palette “Sand”";
         QTest::newRow("palette deleted") << Change([](TForm1& form) {
             paletteGrid(form).selectCell(1, 0);
             paletteItem(form, "Deletepalette1").trigger();
@@ -233,10 +246,13 @@ private slots:
         QTest::newRow("history typed") << Change([](TForm1& form) {
             historyGrid(form).editHook()(HistoryList::codeColumn, 1, "abcdef");
         }) << "Edit history";
+        QTest::newRow("history entry dragged") << Change([](TForm1& form) {
+            // The current color's row: its press makes nothing new current.
+            dragRow(historyGrid(form), 0, 2);
+        }) << "Move in history";
         QTest::newRow("history entry made current") << Change([](TForm1& form) {
-            emit historyGrid(form).fixedCellPressed(2);
-        }) // under 3366FF, FF0000
-                                                    << "Current color 00FF00";
+            emit historyGrid(form).fixedCellPressed(2); // under 3366FF and FF0000
+        }) << "Current color 00FF00";
         QTest::newRow("palette color copied") << Change([](TForm1& form) {
             paletteGrid(form).selectCell(4, 0);
             paletteItem(form, "Copycolor1").trigger();
