@@ -11,6 +11,8 @@
 #include "collections/GridFile.h"
 #include "collections/History.h"
 #include "exchange/PaletteTransfer.h"
+#include "scales/ScaleSwatch.h"
+#include "scales/ScalesWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,6 +265,11 @@ private slots:
         QTest::newRow("gamma panel")
             << Change([](TForm1& form) { form.JvGammaPanel1ChangeColor(0x00FF00, 0x112233); })
             << "Color spectrum";
+        QTest::newRow("step of the Scales window") << Change([](TForm1& form) {
+            action(form, "Scales1").trigger();
+            QTest::mouseClick(part<ScalesWindow>(form, "ScalesWindow")->rows()[0][0],
+                              Qt::LeftButton);
+        }) << "";
         QTest::newRow("suggested color") << Change([](TForm1& form) {
             QMetaObject::invokeMethod(part<QObject>(form, "ContrastStrip"), "pairMenuRequested",
                                       Q_ARG(int, 2), Q_ARG(QPoint, QPoint(0, 0)));
