@@ -156,6 +156,8 @@ class TestWindowUndo : public QObject {
     void open() {
         form = std::make_unique<TForm1>(dir.path() + "/",
                                         fakePages({.colorAsker = &asker,
+                                                   // The eyedropper closes at once, on black.
+                                                   .applicationActive = [] { return false; },
                                                    .paletteDialog = &importAnswer,
                                                    .inform = [](const QString&) {}}));
         finishStartUp(*form);
@@ -262,6 +264,8 @@ private slots:
         QTest::newRow("color dialog") << Change([](TForm1& form) {
             action(form, "ColorDialog2").trigger(); // answered blue
         }) << "Current color 0000FF";
+        QTest::newRow("eyedropper")
+            << Change([](TForm1& form) { action(form, "N1").trigger(); }) << "EyeDropper";
         QTest::newRow("gamma panel")
             << Change([](TForm1& form) { form.JvGammaPanel1ChangeColor(0x00FF00, 0x112233); })
             << "Color spectrum";
