@@ -422,9 +422,6 @@ void TForm1::SpeedButton2Click() {
 
 // ---- Commands of other parts -------------------------------------------------
 
-// A source makes its color current, then lists it: the first call does both as
-// one step of undo, so the second finds the color listed.
-
 void TForm1::N1Click() {
     // The color picked is current and listed in one step.
     recordStep(WheelPart | HistoryPart, caption(QStringLiteral("N1")), [this] {
@@ -453,6 +450,8 @@ void TForm1::JvGammaPanel1ChangeColor(TColor foreground, TColor background) {
                [&] { m_gammaCommand->JvGammaPanel1ChangeColor(foreground, background); });
 }
 
+// A source makes its color current, then lists it: the first call does both as
+// one step of undo, so the second finds the color listed.
 ColorSourceCallbacks TForm1::colorSources() {
     return ColorSourceCallbacks{
         .GetWheelColor = [this] { return wheelColor(); },
