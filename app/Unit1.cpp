@@ -41,6 +41,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace huevane {
 
@@ -87,7 +88,11 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
         m_seams.startPages([this] { startPages(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The steps go with the window's children, after the window itself: their
+    // stack tells nothing more to a window that is no longer there.
+    m_undoStack->disconnect(this);
+}
 
 // ---- Bounds and panel sizes -------------------------------------------------
 
