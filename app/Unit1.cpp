@@ -43,6 +43,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <optional>
 
@@ -78,7 +79,9 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
     createGenerateCommands();
     createImagePalette();
     createQuitCommand();
+    createUndo();
     applyBuiltInCaptions();
+    updateUndoItems();
     connectHandlers();
     createBackgroundSaving();
     m_placement = new FramePlacement(*this, desktopPlatform());
@@ -95,7 +98,11 @@ TForm1::TForm1(const FileLocations& locations, WindowSeams seams, QWidget* paren
         m_seams.startPages([this] { startPages(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The steps go with the window's children, after the window itself: their
+    // stack tells nothing more to a window that is no longer there.
+    m_undoStack->disconnect(this);
+}
 
 // ---- Bounds and panel sizes -------------------------------------------------
 
@@ -395,18 +402,20 @@ void TForm1::Timer1Timer() {
             m_history->AddToHistoryByText(code);
             m_syncTickPages.putPickColor(*EmbeddedWB2, code);
         }
-        // A click on the preview colors its role a moment later: the strip
-        // reads the roles on the terms of the sync tick. While hidden it waits.
-        // The preview's roles are read once a tick, for the strip and the
-        // Scales window alike: a second read would count as the confirming one.
-        // The read costs no page call while the preview is at rest.
+        // A click on the preview colors its role a moment later: the window
+        // learns of it on the terms of the sync tick, as a step of undo, and
+        // so do the strip and the Scales window. The roles are read once a
+        // tick: a second read would count as the confirming one. The read
+        // costs no page call while the preview is at rest. Until the preview
+        // has its colors back after a write, its roles are the template's,
+        // which is nothing the user did.
         const PreviewScheme preview = m_syncTickPages.previewColors(*EmbeddedWB2);
         notePreviewColors(preview);
-        const bool stripShown = m_contrastStrip->isVisibleTo(this);
-        const bool scalesFollow = m_scales && m_scales->followsPreview();
-        if (stripShown)
+        if (!Timer4->isActive())
+            learnPreviewRoles(preview);
+        if (m_contrastStrip->isVisibleTo(this))
             m_contrastStrip->showScheme(preview.codes);
-        if (scalesFollow)
+        if (m_scales && m_scales->followsPreview())
             m_scales->followColors(code, preview);
         else if (m_scales)
             m_scales->followColors(code);
@@ -449,13 +458,17 @@ void TForm1::SpeedButton2Click() {
 // ---- Commands of other parts -------------------------------------------------
 
 void TForm1::N1Click() {
-    huevane::N1Click(*OKBottomDlg, *this,
-                     EyedropperCallbacks{
-                         .StopSyncTimer = [this] { Timer1->stop(); },
-                         .StartSyncTimer = [this] { Timer1->start(); },
-                         .SetWheelColor = [this](const QString& code) { setWheelColor(code); },
-                         .AddToHistory = [this](TColor color) { m_history->AddToHistory(color); },
-                     });
+    // The color picked is current and listed in one step.
+    recordStep(WheelPart | HistoryPart, caption(QStringLiteral("N1")), [this] {
+        huevane::N1Click(
+            *OKBottomDlg, *this,
+            EyedropperCallbacks{
+                .StopSyncTimer = [this] { Timer1->stop(); },
+                .StartSyncTimer = [this] { Timer1->start(); },
+                .SetWheelColor = [this](const QString& code) { setWheelColor(code); },
+                .AddToHistory = [this](TColor color) { m_history->AddToHistory(color); },
+            });
+    });
 }
 
 void TForm1::ColorDialog2Click() {
@@ -467,14 +480,23 @@ void TForm1::ColorDialog2Click() {
 }
 
 void TForm1::JvGammaPanel1ChangeColor(TColor foreground, TColor background) {
-    m_gammaCommand->JvGammaPanel1ChangeColor(foreground, background);
+    // Both colors of the panel change in one step.
+    recordStep(WheelPart | HistoryPart, caption(QStringLiteral("JvGammaPanel1Hint")),
+               [&] { m_gammaCommand->JvGammaPanel1ChangeColor(foreground, background); });
 }
 
+// A source makes its color current, then lists it: the first call does both as
+// one step of undo, so the second finds the color listed.
 ColorSourceCallbacks TForm1::colorSources() {
     return ColorSourceCallbacks{
         .GetWheelColor = [this] { return wheelColor(); },
-        .SetWheelColor = [this](const QString& code) { setWheelColor(code); },
-        .AddToHistory = [this](TColor color) { m_history->AddToHistory(color); },
+        .SetWheelColor = [this](const QString& code) { makeCurrentColor(code); },
+        .AddToHistory =
+            [this](TColor color) {
+                const QString code = ColorToCode(color);
+                recordStep(HistoryPart, caption(QStringLiteral("StepCurrentColor1")).arg(code),
+                           [&] { m_history->AddToHistory(color); });
+            },
     };
 }
 

@@ -30,6 +30,7 @@ class QMenu;
 class QSplitter;
 class QTimer;
 class QToolButton;
+class QUndoStack;
 
 namespace huevane {
 
@@ -170,6 +171,14 @@ public:
     void Generate1Click();
     void GenerateWindow1Click();
     RoleLockSet& roleLocks() { return *m_roleLocks; }
+    // Undo and redo (Unit1Undo.cpp).
+    void Undo1Click();
+    void Redo1Click();
+    // Makes these the preview's sets, shown on the page and the strip, as one
+    // step of undo named stepName.
+    void applySchemeStep(const SchemeSets& after, const QString& stepName);
+    // The steps of undo and redo, for what the Edit menu offers.
+    const QUndoStack& undoStack() const { return *m_undoStack; }
 
 protected:
     bool event(QEvent* event) override;
@@ -246,6 +255,29 @@ private:
     void setWheelColor(const QString& code);
     void takePreviewColors();
     void putPreviewColors();
+
+    // Undo and redo (Unit1Undo.cpp). The parts of what the user sees that a
+    // step may change; a step keeps the whole of each part it changed.
+    enum StatePart { SchemePart = 1, HistoryPart = 2, PalettePart = 4, WheelPart = 8 };
+    struct UserState;
+    UserState userState(int parts);
+    void createUndo();
+    void updateUndoItems();
+    // Runs change as one step: what it changed of the parts named is restored
+    // by undo and made again by redo. A step run inside another joins it.
+    void recordStep(int parts, const QString& name, const std::function<void()>& change);
+    void pushStep(const QString& name, const UserState& before, const UserState& after);
+    // The preview's roles as read from its page: a change the window did not
+    // make (a click on a role) becomes a step of its own.
+    void learnPreviewRoles(const PreviewScheme& read);
+    // Reads the roles from the page now, so a click not yet learned on the sync
+    // tick is a step before the next one starts.
+    void catchUpPreviewRoles();
+    QString paletteNameStep(const char* captionName) const;
+    // A row of a grid was dragged from one row to another: the move is a step.
+    void pushRowDragStep(StatePart part, const QString& name, int from, int to);
+    // Makes the code the wheel's color and lists it, as one step.
+    void makeCurrentColor(const QString& code);
     std::vector<Step> shutDownSteps();
 
     void readSettingsFile();
@@ -397,6 +429,12 @@ private:
     std::shared_ptr<QString> m_lastFolder = std::make_shared<QString>();
     // Gives a chooser the shared folder; a new folder marks the settings.
     void shareLastFolder(PaletteFileChooser& chooser);
+    // Undo and redo.
+    QUndoStack* m_undoStack = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* EditUndo1 = nullptr;
+    QAction* EditRedo1 = nullptr;
+    bool m_stepOpen = false;
 };
 
 } // namespace huevane

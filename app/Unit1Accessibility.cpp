@@ -98,9 +98,7 @@ void TForm1::ContrastStripPairClick(int pair, const QPoint& globalPos) {
 // source makes its color current.
 void TForm1::Suggestcolor1Click() {
     if (const std::optional<Rgb8> color = suggestedText(m_contrastStrip->scheme(), m_fixPair)) {
-        const QString code = hexCode(*color);
-        setWheelColor(code);
-        m_history->AddToHistory(CodeToColor(code));
+        makeCurrentColor(hexCode(*color));
     }
 }
 
@@ -110,9 +108,9 @@ void TForm1::Applysuggestion1Click() {
     takePreviewColors();
     if (const std::optional<SchemeCodes> fixed =
             withSuggestedText(m_previewScheme.codes, m_fixPair)) {
-        m_previewScheme.codes = *fixed;
-        putPreviewColors();
-        m_contrastStrip->showScheme(m_previewScheme.codes);
+        SchemeSets sets = schemeSets();
+        sets.shown().codes = *fixed;
+        applySchemeStep(sets, caption(QStringLiteral("StepSuggestion1")));
     }
 }
 

@@ -127,7 +127,8 @@ void TForm1::ImportPalettes1Click() {
     const std::optional<ImportedPalettes> imported = importPalettes(dialog, titleOf(item));
     if (!imported)
         return;
-    m_palette->appendRows(gridRowsFromDocument(imported->document));
+    recordStep(PalettePart, caption(QStringLiteral("StepImportPalettes1")),
+               [&] { m_palette->appendRows(gridRowsFromDocument(imported->document)); });
     m_seams.inform(importMessage(*imported, [this](const QString& name) { return caption(name); }));
 }
 

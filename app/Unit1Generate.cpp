@@ -170,11 +170,11 @@ void TForm1::generateProposal() {
     applyProposal(proposal);
 }
 
-// One undo step once undo exists
+// A proposal is one step of undo.
 void TForm1::applyProposal(const PreviewScheme& proposal) {
     SchemeSets sets = schemeSets();
     sets.shown() = proposal;
-    showSchemeSets(sets);
+    applySchemeStep(sets, caption(QStringLiteral("StepGenerate1")));
 }
 
 // The window's status line tells why there is no proposal, and so does the

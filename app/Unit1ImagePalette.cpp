@@ -37,7 +37,10 @@ ImagePaletteWindow& TForm1::imagePaletteWindow() {
             ImagePaletteWindowHooks{
                 .sources = colorSources(),
                 .addPaletteRows =
-                    [this](const QList<QStringList>& rows) { m_palette->appendRows(rows); },
+                    [this](const QList<QStringList>& rows) {
+                        recordStep(PalettePart, caption(QStringLiteral("StepImagePalette1")),
+                                   [&] { m_palette->appendRows(rows); });
+                    },
                 .caption = [this](const QString& name) { return caption(name); },
                 // As the menu item, once the pages show.
                 .schemeFromColor =

@@ -64,6 +64,7 @@ void TForm1::applyLanguage(const QString& path, LanguageRead when) {
     // so does the exported page.
     m_exportTexts = QFileInfo(path).isFile() ? m_previewTexts : ownPreviewTexts(m_previewLines);
     nameControls();
+    updateUndoItems();
 }
 
 void TForm1::language1Click(QAction* item) {

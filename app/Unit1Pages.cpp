@@ -84,8 +84,18 @@ void TForm1::setWheelColor(const QString& code) {
     m_pages.run([&] { SetWheelColor(*EmbeddedWB1, code); });
 }
 
+// What the user changed on the page since the window last knew becomes a step;
+// until the preview has its colors back after a write, the page may show the
+// template's, which is nothing the user did.
 void TForm1::takePreviewColors() {
-    m_pages.run([this] { GetColorsFromWeb2(*EmbeddedWB2, m_previewScheme); });
+    m_pages.run([this] {
+        PreviewScheme read = m_previewScheme;
+        GetColorsFromWeb2(*EmbeddedWB2, read);
+        if (Timer4->isActive())
+            m_previewScheme = read;
+        else
+            learnPreviewRoles(read);
+    });
 }
 
 void TForm1::putPreviewColors() {

@@ -63,7 +63,7 @@ void TForm1::DarkScheme1Click(bool shown) {
     takePreviewColors();
     SchemeSets sets = schemeSets();
     sets.darkShown = shown;
-    showSchemeSets(sets);
+    applySchemeStep(sets, caption(QStringLiteral("StepDarkScheme1")));
 }
 
 void TForm1::SchemeFromColor1Click() {
@@ -90,7 +90,7 @@ void TForm1::schemeFromSeed(const QString& seedCode) {
     if (std::optional<SchemeSets> made = dialog.schemeSets()) {
         // Both sets are new; the page goes on showing the light or the dark one.
         made->darkShown = m_schemeSets.darkShown;
-        showSchemeSets(*made);
+        applySchemeStep(*made, caption(QStringLiteral("StepSchemeFromColor1")));
     }
 }
 
@@ -103,7 +103,7 @@ void TForm1::DarkTwin1Click() {
         throw Error(QStringLiteral("The light scheme has a role without a color code"));
     sets.dark = previewSchemeOf(darkTwin(*light));
     sets.darkShown = true;
-    showSchemeSets(sets);
+    applySchemeStep(sets, caption(QStringLiteral("StepDarkTwin1")));
 }
 
 } // namespace huevane

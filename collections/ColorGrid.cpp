@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace huevane {
 
@@ -321,6 +322,7 @@ void ColorGrid::mousePressEvent(QMouseEvent* event) {
         const QModelIndex index = indexAt(at);
         if (index.isValid() && index.column() == 0) {
             m_draggedRow = index.row();
+            m_dragOrigin = m_draggedRow;
             event->accept();
             emit fixedCellPressed(index.row());
             return;
@@ -334,7 +336,7 @@ void ColorGrid::mouseMoveEvent(QMouseEvent* event) {
     // A release can be lost to a modal box opened by the press's handler.
     if (!event->buttons().testFlag(Qt::LeftButton)) {
         m_sizedColumn = -1;
-        m_draggedRow = -1;
+        endRowDrag();
     }
     if (m_sizedColumn >= 0) {
         setColumnWidth(m_sizedColumn, std::max(smallestColumnWidth,
@@ -363,11 +365,18 @@ void ColorGrid::mouseMoveEvent(QMouseEvent* event) {
 void ColorGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (m_sizedColumn >= 0 || m_draggedRow >= 0 || event->button() == Qt::RightButton) {
         m_sizedColumn = -1;
-        m_draggedRow = -1;
+        endRowDrag();
         event->accept();
         return;
     }
     QTableView::mouseReleaseEvent(event);
+}
+
+void ColorGrid::endRowDrag() {
+    const int from = std::exchange(m_dragOrigin, -1);
+    const int to = std::exchange(m_draggedRow, -1);
+    if (from >= 0 && to >= 0 && from != to)
+        emit rowDragged(from, to);
 }
 
 void ColorGrid::mouseDoubleClickEvent(QMouseEvent* event) {

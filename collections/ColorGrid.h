@@ -125,6 +125,9 @@ signals:
     // right click first selects the cell under the pointer (on the fixed cell:
     // that row, in the column selected before), so the menu acts on it.
     void contextMenuRequested(const QPoint& globalPos);
+    // A row dragged by its fixed cell was let go at row to, after it had
+    // been taken from row from (never the same row).
+    void rowDragged(int from, int to);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -143,7 +146,10 @@ private:
 
     GridModel* m_model;
     int m_defaultColumnWidth = initialDefaultColumnWidth;
+    void endRowDrag();
+
     int m_draggedRow = -1;
+    int m_dragOrigin = -1;
     int m_sizedColumn = -1;
     EditHook m_editHook;
     QStringList m_columnTips;

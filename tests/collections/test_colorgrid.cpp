@@ -335,10 +335,13 @@ private slots:
     void rowIsDraggedByItsFixedCell() {
         ColorGrid& g = shownGrid();
         fillThreeRows(g);
+        QSignalSpy dragged(&g, &ColorGrid::rowDragged);
         QTest::mousePress(g.viewport(), Qt::LeftButton, {}, cellCenter(g, 0, 0));
         QTest::mouseMove(g.viewport(), cellCenter(g, 0, 1));
         QTest::mouseMove(g.viewport(), cellCenter(g, 2, 2));
+        QVERIFY(dragged.isEmpty()); // told once, when the row is let go
         QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, cellCenter(g, 2, 2));
+        QCOMPARE(dragged, (QList<QList<QVariant>>{{0, 2}}));
         QCOMPARE(columnTexts(g, 1), (QStringList{"B", "C", "A"}));
         QCOMPARE(g.cellBackground(0, 2), red);
         // After the release, moving the mouse moves nothing.
@@ -353,6 +356,12 @@ private slots:
         QApplication::sendEvent(g.viewport(), &moveWithoutButton);
         QCOMPARE(columnTexts(g, 1), (QStringList{"B", "C", "A"}));
         QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, to);
+        // A row taken and let go where it was has not moved.
+        QTest::mousePress(g.viewport(), Qt::LeftButton, {}, cellCenter(g, 0, 1));
+        QTest::mouseMove(g.viewport(), cellCenter(g, 0, 2));
+        QTest::mouseMove(g.viewport(), cellCenter(g, 0, 1));
+        QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, cellCenter(g, 0, 1));
+        QCOMPARE(dragged.size(), 1);
     }
 
     void columnIsSizedByDraggingItsGridLine() {

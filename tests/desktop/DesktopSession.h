@@ -257,6 +257,16 @@ public:
         return repainted;
     }
 
+    // How many pixels of the window have the color now.
+    size_t pixelsOf(const QString& window, uint32_t color) {
+        xcb_connection_t* x = xcb_connect(
+            m_desktop.environment().value("DISPLAY").toLocal8Bit().constData(), nullptr);
+        const size_t count =
+            xcb_connection_has_error(x) ? 0 : colorCount(x, window.toUInt(), color);
+        xcb_disconnect(x);
+        return count;
+    }
+
     bool waitForExit() {
         return m_process.waitForFinished(30000) && m_process.exitStatus() == QProcess::NormalExit;
     }
