@@ -1,9 +1,9 @@
 #include "exchange/TailwindTheme.h"
 
 #include "colorspace/CssColorText.h"
+#include "exchange/Identifiers.h"
 #include "support/Error.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace huevane {
@@ -20,26 +20,6 @@ QByteArray tailwindThemeFile(const PaletteDocument& document, ExportShape shape)
     if (shape == ExportShape::LightAndDark)
         return tailwindLightDarkBytes(firstPalette(document), secondPalette(document));
     return tailwindThemeBytes(exportedDocument(document, shape));
-}
-
-// The ASCII letters and digits of a name, lower-cased, other runs one "-":
-// Tailwind makes its class names of these alone.
-QString wordsOf(const QString& name) {
-    QString result;
-    bool dash = false;
-    for (QChar c : name) {
-        const bool kept =
-            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-        if (!kept) {
-            dash = !result.isEmpty();
-            continue;
-        }
-        if (dash)
-            result += u'-';
-        dash = false;
-        result += c.toLower();
-    }
-    return result;
 }
 
 bool isStep(QStringView word) {
@@ -85,21 +65,16 @@ private:
 };
 
 // One "--color-<palette>-<color>: #rrggbb;" line a color, palettes one after
-// another; the names unique among them.
+// another; the names unique among them. Tailwind makes its class names of
+// ASCII letters and digits alone.
 QString colorDeclarations(const PaletteDocument& document, const QString& indent) {
-    QSet<QString> taken;
+    IdentifierMaker names(QStringLiteral("color"), IdentifierMaker::Kept::AsciiLettersAndDigits);
     QString text;
     for (const NamedPalette& palette : document.palettes) {
-        const QString prefix = wordsOf(palette.name);
+        const QString prefix = names.wordsOf(palette.name);
         for (const NamedColor& color : palette.colors) {
-            QString words = wordsOf(color.name);
-            if (words.isEmpty())
-                words = QStringLiteral("color");
-            const QString base = prefix.isEmpty() ? words : prefix + u'-' + words;
-            QString name = base;
-            for (int n = 2; taken.contains(name); ++n)
-                name = base + u'-' + QString::number(n);
-            taken.insert(name);
+            const QString words = names.suffixOf(color.name);
+            const QString name = names.unique(prefix.isEmpty() ? words : prefix + u'-' + words);
             text += indent + QLatin1String(colorPrefix) + name + QStringLiteral(": ") +
                     cssHex(color.rgb) + QStringLiteral(";\n");
         }
