@@ -84,9 +84,7 @@ QByteArray gimpPaletteBytes(const NamedPalette& palette) {
 }
 
 ImportedPalettes readGimpPalette(const QByteArray& bytes) {
-    if (bytes.size() > maxImportBytes)
-        throw Error(QStringLiteral("GIMP palette: the file is larger than %1 MiB")
-                        .arg(maxImportBytes / (1024 * 1024)));
+    checkImportSize(bytes, QStringLiteral("GIMP palette"));
     if (bytes.isEmpty())
         fail(1, QStringLiteral("the file is empty"));
     QString text = decodeText(bytes);

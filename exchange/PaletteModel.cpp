@@ -107,4 +107,11 @@ void checkColorCount(qsizetype count, const QString& where) {
         throw Error(QStringLiteral("%1: more than %2 colors").arg(where).arg(maxImportColors));
 }
 
+void checkImportSize(const QByteArray& bytes, const QString& where) {
+    if (bytes.size() > maxImportBytes)
+        throw Error(QStringLiteral("%1: the file is larger than %2 MiB")
+                        .arg(where)
+                        .arg(maxImportBytes / (1024 * 1024)));
+}
+
 } // namespace huevane

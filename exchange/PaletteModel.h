@@ -3,6 +3,7 @@
 #include "colorspace/HexCode.h"
 #include "scheme/PreviewRoles.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -79,5 +80,9 @@ NamedPalette mergedPalette(const PaletteDocument& document);
 // Raises an Error "<format>: <what>" when the document has more colors than
 // maxImportColors; readers call it as they add colors.
 void checkColorCount(qsizetype count, const QString& where);
+
+// Raises an Error "<format>: the file is larger than 16 MiB" when the file
+// has more than maxImportBytes; readers call it before they read.
+void checkImportSize(const QByteArray& bytes, const QString& where);
 
 } // namespace huevane

@@ -107,9 +107,7 @@ QByteArray tailwindLightDarkBytes(const NamedPalette& light, const NamedPalette&
 }
 
 ImportedPalettes readTailwindTheme(const QByteArray& bytes) {
-    if (bytes.size() > maxImportBytes)
-        throw Error(QStringLiteral("Tailwind CSS theme: the file is larger than %1 MiB")
-                        .arg(maxImportBytes / (1024 * 1024)));
+    checkImportSize(bytes, QStringLiteral("Tailwind CSS theme"));
     QString source = QString::fromUtf8(bytes);
     if (source.startsWith(QChar(0xFEFF)))
         source.remove(0, 1);
