@@ -69,6 +69,14 @@ QList<QStringList> gridRowsFromPalette(const NamedPalette& palette) {
     return rows;
 }
 
+qsizetype gridRowCount(const PaletteDocument& document) {
+    qsizetype rows = 0;
+    for (const NamedPalette& palette : document.palettes)
+        rows +=
+            qMax<qsizetype>(1, (palette.colors.size() + gridColorColumns - 1) / gridColorColumns);
+    return rows;
+}
+
 NamedPalette mergedPalette(const PaletteDocument& document) {
     if (document.palettes.size() == 1)
         return document.palettes.constFirst();

@@ -72,6 +72,10 @@ NamedPalette paletteFromCodes(const QStringList& codes, const QString& name);
 // A last short row keeps empty cells; a palette without colors gives one row.
 QList<QStringList> gridRowsFromPalette(const NamedPalette& palette);
 
+// How many grid rows the palettes of a document fill, without making them:
+// each palette at least one, nine colors a row.
+qsizetype gridRowCount(const PaletteDocument& document);
+
 // The palettes of a document as one, for formats that hold one: the colors of
 // all in order, each named "<palette>: <color>", the names joined by ", ".
 // A document of one palette gives it as it is.
