@@ -1,6 +1,7 @@
 #include "exchange/GimpPalette.h"
 
 #include "exchange/OneLineText.h"
+#include "support/DecimalDigits.h"
 #include "support/Error.h"
 #include "support/TextCodec.h"
 
@@ -16,15 +17,6 @@ constexpr int gimpColumns = 9;
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
-}
-
-bool isAllDigits(QStringView text) {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 // The color of one color line.
@@ -43,7 +35,7 @@ NamedColor colorOfLine(QStringView text, qsizetype lineNumber) {
             fail(lineNumber, QStringLiteral("the %1 value is missing: a color line holds three "
                                             "numbers 0-255, then its name")
                                  .arg(QLatin1String(channelNames[i])));
-        if (!isAllDigits(word))
+        if (!isAsciiNumber(word))
             fail(lineNumber,
                  QStringLiteral("the %1 value \"%2\" is not a number")
                      .arg(QLatin1String(channelNames[i]), oneLineText(word.left(20).toString())));
@@ -87,9 +79,7 @@ ImportedPalettes readGimpPalette(const QByteArray& bytes) {
     checkImportSize(bytes, QStringLiteral("GIMP palette"));
     if (bytes.isEmpty())
         fail(1, QStringLiteral("the file is empty"));
-    QString text = decodeText(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    const QString text = withoutByteOrderMark(decodeText(bytes));
 
     ImportedPalettes result;
     NamedPalette palette;

@@ -3,6 +3,7 @@
 #include "colorspace/CssColorText.h"
 #include "exchange/Identifiers.h"
 #include "support/Error.h"
+#include "support/TextCodec.h"
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ QByteArray tailwindThemeFile(const PaletteDocument& document, ExportShape shape)
     return tailwindThemeBytes(exportedDocument(document, shape));
 }
 
+// Whether a word is a step of a scale ("500"): digits of any script, unlike
+// isAsciiNumber, since a style sheet's names may be written in any.
 bool isStep(QStringView word) {
     if (word.isEmpty())
         return false;
@@ -108,10 +111,7 @@ QByteArray tailwindLightDarkBytes(const NamedPalette& light, const NamedPalette&
 
 ImportedPalettes readTailwindTheme(const QByteArray& bytes) {
     checkImportSize(bytes, QStringLiteral("Tailwind CSS theme"));
-    QString source = QString::fromUtf8(bytes);
-    if (source.startsWith(QChar(0xFEFF)))
-        source.remove(0, 1);
-    const QString text = withoutComments(source);
+    const QString text = withoutComments(withoutByteOrderMark(QString::fromUtf8(bytes)));
 
     ImportedPalettes result;
     LineCounter lines(text);
