@@ -52,14 +52,16 @@ NamedColor colorOfLine(QStringView text, qsizetype lineNumber) {
                  static_cast<std::uint8_t>(channels[2])}};
 }
 
+// The GIMP palette of an export: a scheme, or the palettes merged into one,
+// each color named "<palette>: <color>".
+QByteArray gimpPaletteFile(const PaletteDocument& document, ExportShape shape) {
+    return gimpPaletteBytes(onePalette(document, shape));
+}
+
 } // namespace
 
 constinit const PaletteFormat gimpPaletteFormat{"GIMP palette", "gpl", readGimpPalette,
                                                 gimpPaletteFile};
-
-QByteArray gimpPaletteFile(const PaletteDocument& document, ExportShape shape) {
-    return gimpPaletteBytes(onePalette(document, shape));
-}
 
 QByteArray gimpPaletteBytes(const NamedPalette& palette) {
     // Joined, not filled in with arg(): a "%1" in the name must stay text.
