@@ -3,6 +3,7 @@
 #include "colorspace/HexCode.h"
 #include "colorspace/Oklab.h"
 #include "imagepalette/ImagePalette.h"
+#include "imagepalette/ImageReading.h"
 #include "imagepalette/MostPresentPoint.h"
 #include "imagepalette/ThemeScore.h"
 
@@ -270,6 +271,11 @@ private slots:
                  QStringLiteral("Cannot read the image \"%1\". It has no opaque pixels")
                      .arg(QDir::toNativeSeparators(path)));
         QVERIFY(paletteFromPicture(clear).colors.empty());
+        QCOMPARE(errorOf([&] { paletteOfNamedPicture(clear, QStringLiteral("Pasted image")); }),
+                 QStringLiteral("Cannot read the image \"Pasted image\". It has no opaque pixels"));
+        const QString noise = imageFixture("noise.png");
+        QCOMPARE(codesOf(paletteOfNamedPicture(readReducedImage(noise), noise)),
+                 codesOf(paletteFromImage(noise)));
     }
 
     // Two reds of nearly one hue share their hue's population, so the more chromatic scores
