@@ -97,13 +97,7 @@ void TForm1::schemeFromSeed(const QString& seedCode) {
 // The dark twin of the light set as it stands, shown at once.
 void TForm1::DarkTwin1Click() {
     takePreviewColors();
-    SchemeSets sets = schemeSets();
-    const std::optional<RoleColors> light = roleColorsOf(sets.light);
-    if (!light)
-        throw Error(QStringLiteral("The light scheme has a role without a color code"));
-    sets.dark = previewSchemeOf(darkTwin(*light));
-    sets.darkShown = true;
-    applySchemeStep(sets, caption(QStringLiteral("StepDarkTwin1")));
+    applySchemeStep(withDarkTwin(schemeSets()), caption(QStringLiteral("StepDarkTwin1")));
 }
 
 } // namespace huevane

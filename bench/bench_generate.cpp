@@ -43,8 +43,6 @@ void darkTwinOfThePreviewDefaults(benchmark::State& state) {
 }
 BENCHMARK(darkTwinOfThePreviewDefaults)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
 // One proposal of the generation with locks: the command's and the window's unit of work,
 // which should take under 5 ms. The seed changes from run to run so that no single easy
 // proposal is measured; a locked page at 7:1 (the argument is ten times the ratio) makes
@@ -78,3 +76,5 @@ void proposalBetweenTwoLockedTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(proposalBetweenTwoLockedTexts)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,6 +1,7 @@
 // Five colors from a 24-megapixel JPEG photograph-like picture made at run time: read at a
 // reduced size, quantized and ranked. Target: under 400 ms. Also prints the peak memory of
 // the reading alone (the process's peak resident size, reset after the picture is made).
+#include "bench/BenchSupport.h"
 #include "imagepalette/ImagePalette.h"
 
 #include <QElapsedTimer>
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
+    const double medianMs = median(times);
     const double peak = peakResidentMiB();
 
     std::printf("picture %dx%d JPEG, %.1f MiB, read at %dx%d\n", pictureSize.width(),
@@ -113,8 +114,8 @@ int main(int argc, char** argv) {
                 palette.picture.height());
     std::printf("five colors: median %.0f ms, fastest %.0f ms, slowest %.0f ms of %d (target under "
                 "%.0f ms: %s)\n",
-                median, times.front(), times.back(), runs, targetMs,
-                median < targetMs ? "met" : "MISSED");
+                medianMs, times.front(), times.back(), runs, targetMs,
+                medianMs < targetMs ? "met" : "MISSED");
     std::printf("peak resident while reading: %.0f MiB (%.0f MiB before; %.0f MiB while the "
                 "picture was made)\n",
                 peak, before, baseline);

@@ -1,6 +1,6 @@
 // One magnifier tick at the largest square next to the bare screen grab of the
 // same square, in the same run; the tick should cost at most 1.5 grabs.
-#include "bench/OnXvfb.h"
+#include "bench/BenchSupport.h"
 #include "desktop/DesktopPlatform.h"
 #include "eyedropper/MagnifierGeometry.h"
 #include "eyedropper/PipetkaForm.h"
@@ -46,11 +46,6 @@ template <class Action> double nanosecondsPerCall(Action action) {
     for (int i = 0; i < repetitions; ++i)
         action();
     return double(clock.nsecsElapsed()) / repetitions;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

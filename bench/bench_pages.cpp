@@ -2,6 +2,7 @@
 // script round trips, and the time from creating the main window to both pages
 // written with the wheel at its start color.
 #include "app/Unit1.h"
+#include "bench/BenchSupport.h"
 #include "pages/EngineSetup.h"
 #include "pages/PageBridge.h"
 #include "pages/WebEngineBrowser.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr int startRuns = 5;
 constexpr int rounds = 1000;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

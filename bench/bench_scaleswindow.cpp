@@ -3,11 +3,10 @@
 // the preview, and to follow a new current color on the sync tick. The main
 // window runs on fake pages: what is timed is the window, not the web engine.
 #include "app/Unit1.h"
-#include "bench/OnXvfb.h"
+#include "bench/BenchSupport.h"
 #include "scales/ScaleSwatch.h"
 #include "scales/ScalesWindow.h"
-#include "tests/FakeBrowser.h"
-#include "tests/WindowParts.h"
+#include "tests/app/FakePages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,11 +29,6 @@ constexpr int rounds = 40;
 constexpr double openTargetMs = 100;
 constexpr int giveUpMs = 10'000;
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Notes every step painted from its making on.
 class PaintWatch : public QObject {
 public:
@@ -55,15 +49,7 @@ private:
 
 // The main window on fake pages, its wheel at the start color 3366FF.
 std::unique_ptr<TForm1> mainWindow(const QString& folder) {
-    WindowSeams seams = pagesAtOnce();
-    seams.makeBrowser = FakeBrowser::factory([](FakeBrowser* browser) {
-        browser->onWrite = [](FakeBrowser& page) {
-            for (FakeBrowser::Input& input : page.inputs)
-                if (input.name == QLatin1String("hex"))
-                    input.value = QStringLiteral("3366FF");
-        };
-    });
-    auto form = std::make_unique<TForm1>(folder, seams);
+    auto form = std::make_unique<TForm1>(folder, fakePages());
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         std::abort();

@@ -98,4 +98,11 @@ double yFromLstar(double lstar) {
     return lstar > labKappa * labEpsilon ? std::pow((lstar + 16.0) / 116.0, 3.0) : lstar / labKappa;
 }
 
+double labSquaredDistance(const Lab& first, const Lab& second) {
+    const double dl = first.lightness - second.lightness;
+    const double da = first.a - second.a;
+    const double db = first.b - second.b;
+    return dl * dl + da * da + db * db;
+}
+
 } // namespace huevane

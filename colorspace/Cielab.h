@@ -30,6 +30,9 @@ Rgb8 rgbFromLabD50(const Lab& color);
 Lab labD65FromLinear(const LinearRgb& color);
 LinearRgb linearFromLabD65(const Lab& color);
 
+// The squared distance of two CIELAB colors (the square of CIE76's delta E).
+double labSquaredDistance(const Lab& first, const Lab& second);
+
 // L* of a relative luminance Y (0..1), and the luminance of an L* (0..100).
 double lstarFromY(double y);
 double yFromLstar(double lstar);

@@ -1,7 +1,5 @@
 #include "commands/ConvertCommand.h"
 
-#include "language/LanguageFiles.h"
-
 #include "exchange/DesignTokens.h"
 #include "exchange/ImportMessage.h"
 #include "exchange/PaletteFiles.h"
@@ -54,26 +52,12 @@ QString formatsHelp() {
     return text;
 }
 
-int runConvert(const QStringList& arguments, CommandStreams& streams) {
-    QCommandLineParser parser;
-    const QCommandLineOption tokensHex(QStringLiteral("tokens-hex"));
-    parser.addOption(tokensHex);
-    if (!parseArguments(parser, convertCommand, arguments, 2, streams))
-        return exitUsage;
-    return convertPaletteFile(parser.positionalArguments()[0], parser.positionalArguments()[1],
-                              streams, parser.isSet(tokensHex));
-}
-
-} // namespace
-
-constinit const Subcommand convertCommand{
-    "convert",
-    "[--tokens-hex] IN OUT",
-    "converts a palette file into another format, by their extensions",
-    help,
-    runConvert,
-    formatsHelp};
-
+// Converts the palette file IN into OUT, each format named by its file's
+// extension, through the format table the window's import and export use:
+// the import message goes to standard error and OUT is written whole or not at
+// all. A refused input or a failed write is one line naming the file, and
+// exitRefused; an OUT whose extension names no format is a usage error.
+// tokensHex writes design tokens with hex strings as color values.
 int convertPaletteFile(const QString& in, const QString& out, CommandStreams& streams,
                        bool tokensHex) {
     const PaletteFormat* format = formatOfFileName(out);
@@ -102,5 +86,25 @@ int convertPaletteFile(const QString& in, const QString& out, CommandStreams& st
     }
     return exitDone;
 }
+
+int runConvert(const QStringList& arguments, CommandStreams& streams) {
+    QCommandLineParser parser;
+    const QCommandLineOption tokensHex(QStringLiteral("tokens-hex"));
+    parser.addOption(tokensHex);
+    if (!parseArguments(parser, convertCommand, arguments, 2, streams))
+        return exitUsage;
+    return convertPaletteFile(parser.positionalArguments()[0], parser.positionalArguments()[1],
+                              streams, parser.isSet(tokensHex));
+}
+
+} // namespace
+
+constinit const Subcommand convertCommand{
+    "convert",
+    "[--tokens-hex] IN OUT",
+    "converts a palette file into another format, by their extensions",
+    help,
+    runConvert,
+    formatsHelp};
 
 } // namespace huevane

@@ -14,7 +14,8 @@ namespace huevane {
 
 namespace {
 
-// The command table, in the order huevane --help lists the commands.
+// The command table: every subcommand, in the order huevane --help lists
+// them. A command is one row here and one pair of files.
 constexpr const Subcommand* commandTable[] = {
     &convertCommand, &schemeCommand, &generateCommand, &scaleCommand, &extractCommand,
 };
@@ -24,23 +25,9 @@ QString usageOf(const Subcommand& command) {
            QLatin1String(command.arguments) + u'\n';
 }
 
-} // namespace
-
-std::span<const Subcommand* const> subcommands() {
-    return commandTable;
-}
-
-const Subcommand* subcommandOf(int argc, char* argv[]) {
-    if (argc < 2)
-        return nullptr;
-    for (const Subcommand* command : subcommands())
-        if (qstrcmp(argv[1], command->name) == 0)
-            return command;
-    return nullptr;
-}
-
-int runSubcommand(const Subcommand& command, const QStringList& arguments,
-                  CommandStreams& streams) {
+// Runs a command on given arguments (those after the name) and streams: a
+// usage error and "--help" are answered here, the rest by the command.
+int runOnStreams(const Subcommand& command, const QStringList& arguments, CommandStreams& streams) {
     // Whatever else is given, --help answers: it is how a user finds out why
     // the rest is wrong.
     for (const QString& argument : arguments)
@@ -53,6 +40,17 @@ int runSubcommand(const Subcommand& command, const QStringList& arguments,
     return command.run(arguments, streams);
 }
 
+} // namespace
+
+const Subcommand* subcommandOf(int argc, char* argv[]) {
+    if (argc < 2)
+        return nullptr;
+    for (const Subcommand* command : commandTable)
+        if (qstrcmp(argv[1], command->name) == 0)
+            return command;
+    return nullptr;
+}
+
 int runSubcommand(const Subcommand& command, int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
@@ -63,13 +61,13 @@ int runSubcommand(const Subcommand& command, int argc, char* argv[]) {
         !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return exitRefused;
     CommandStreams streams{out, err};
-    return runSubcommand(command, arguments, streams);
+    return runOnStreams(command, arguments, streams);
 }
 
 QString subcommandsHelp() {
     QString text = QStringLiteral("Commands, run without a window or a display "
                                   "(huevane COMMAND --help tells more):\n");
-    for (const Subcommand* command : subcommands())
+    for (const Subcommand* command : commandTable)
         text += QStringLiteral("  huevane %1 %2\n      %3\n")
                     .arg(QLatin1String(command->name), QLatin1String(command->arguments),
                          QLatin1String(command->summary));

@@ -278,10 +278,7 @@ ImportedPalettes readTokenFiles(const QList<QByteArray>& files, qsizetype& file)
     Walk walk;
     for (file = 0; file < files.size(); ++file) {
         const QByteArray& bytes = files[file];
-        if (bytes.size() > maxImportBytes)
-            throw Error(QStringLiteral("%1: the file is larger than %2 MiB")
-                            .arg(what)
-                            .arg(maxImportBytes / (1024 * 1024)));
+        checkImportSize(bytes, what);
         if (bytes.trimmed().isEmpty())
             fail(1, QStringLiteral("the file is empty"));
         roots.append(parseJson(bytes, what));

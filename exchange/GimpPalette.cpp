@@ -1,6 +1,7 @@
 #include "exchange/GimpPalette.h"
 
 #include "exchange/OneLineText.h"
+#include "support/DecimalDigits.h"
 #include "support/Error.h"
 #include "support/TextCodec.h"
 
@@ -16,15 +17,6 @@ constexpr int gimpColumns = 9;
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
-}
-
-bool isAllDigits(QStringView text) {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 // The color of one color line.
@@ -43,7 +35,7 @@ NamedColor colorOfLine(QStringView text, qsizetype lineNumber) {
             fail(lineNumber, QStringLiteral("the %1 value is missing: a color line holds three "
                                             "numbers 0-255, then its name")
                                  .arg(QLatin1String(channelNames[i])));
-        if (!isAllDigits(word))
+        if (!isAsciiNumber(word))
             fail(lineNumber,
                  QStringLiteral("the %1 value \"%2\" is not a number")
                      .arg(QLatin1String(channelNames[i]), oneLineText(word.left(20).toString())));
@@ -60,14 +52,16 @@ NamedColor colorOfLine(QStringView text, qsizetype lineNumber) {
                  static_cast<std::uint8_t>(channels[2])}};
 }
 
+// The GIMP palette of an export: a scheme, or the palettes merged into one,
+// each color named "<palette>: <color>".
+QByteArray gimpPaletteFile(const PaletteDocument& document, ExportShape shape) {
+    return gimpPaletteBytes(onePalette(document, shape));
+}
+
 } // namespace
 
 constinit const PaletteFormat gimpPaletteFormat{"GIMP palette", "gpl", readGimpPalette,
                                                 gimpPaletteFile};
-
-QByteArray gimpPaletteFile(const PaletteDocument& document, ExportShape shape) {
-    return gimpPaletteBytes(onePalette(document, shape));
-}
 
 QByteArray gimpPaletteBytes(const NamedPalette& palette) {
     // Joined, not filled in with arg(): a "%1" in the name must stay text.
@@ -84,14 +78,10 @@ QByteArray gimpPaletteBytes(const NamedPalette& palette) {
 }
 
 ImportedPalettes readGimpPalette(const QByteArray& bytes) {
-    if (bytes.size() > maxImportBytes)
-        throw Error(QStringLiteral("GIMP palette: the file is larger than %1 MiB")
-                        .arg(maxImportBytes / (1024 * 1024)));
+    checkImportSize(bytes, QStringLiteral("GIMP palette"));
     if (bytes.isEmpty())
         fail(1, QStringLiteral("the file is empty"));
-    QString text = decodeText(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    const QString text = withoutByteOrderMark(decodeText(bytes));
 
     ImportedPalettes result;
     NamedPalette palette;

@@ -15,10 +15,6 @@ extern const PaletteFormat gimpPaletteFormat;
 // characters in names become spaces, so a name stays on its line.
 QByteArray gimpPaletteBytes(const NamedPalette& palette);
 
-// The GIMP palette of an export: a scheme, or the palettes merged into one,
-// each color named "<palette>: <color>".
-QByteArray gimpPaletteFile(const PaletteDocument& document, ExportShape shape);
-
 // Reads a GIMP palette into a document of one palette. Lines end at LF, CR LF
 // or CR; the text is UTF-8, or Windows-1251 when it is not valid UTF-8. A color
 // line holds three numbers 0..255 separated by spaces or tabs; the rest of the

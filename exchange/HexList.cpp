@@ -28,9 +28,7 @@ QByteArray hexListBytes(const NamedPalette& palette) {
 }
 
 ImportedPalettes readHexList(const QByteArray& bytes) {
-    if (bytes.size() > maxImportBytes)
-        throw Error(QStringLiteral("Hex list: the file is larger than %1 MiB")
-                        .arg(maxImportBytes / (1024 * 1024)));
+    checkImportSize(bytes, QStringLiteral("Hex list"));
     ImportedPalettes result;
     NamedPalette palette;
     const QList<QByteArray> lines = bytes.split('\n');

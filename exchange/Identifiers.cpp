@@ -4,16 +4,22 @@ namespace huevane {
 
 namespace {
 
+bool isAsciiLetterOrDigit(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+bool isKept(QChar c, IdentifierMaker::Kept kept) {
+    if (kept == IdentifierMaker::Kept::AsciiLettersAndDigits)
+        return isAsciiLetterOrDigit(c);
+    return c.unicode() < 0x80 ? isAsciiLetterOrDigit(c) || c == u'_' : c.isLetterOrNumber();
+}
+
 // The kept characters of a name, lower-cased, every other run one "-" between them.
-QString keptCharacters(const QString& name) {
+QString keptCharacters(const QString& name, IdentifierMaker::Kept kept) {
     QString result;
     bool pendingDash = false;
     for (QChar c : name) {
-        const bool ascii = c.unicode() < 0x80;
-        const bool kept = ascii ? ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-                                   (c >= u'0' && c <= u'9') || c == u'_')
-                                : c.isLetterOrNumber();
-        if (!kept) {
+        if (!isKept(c, kept)) {
             pendingDash = !result.isEmpty();
             continue;
         }
@@ -28,7 +34,7 @@ QString keptCharacters(const QString& name) {
 } // namespace
 
 QString IdentifierMaker::identifierOf(const QString& name) const {
-    const QString result = keptCharacters(name);
+    const QString result = keptCharacters(name, m_kept);
     if (result.isEmpty())
         return m_fallback;
     if (result[0].isDigit())
@@ -37,8 +43,12 @@ QString IdentifierMaker::identifierOf(const QString& name) const {
 }
 
 QString IdentifierMaker::suffixOf(const QString& name) const {
-    const QString result = keptCharacters(name);
+    const QString result = keptCharacters(name, m_kept);
     return result.isEmpty() ? m_fallback : result;
+}
+
+QString IdentifierMaker::wordsOf(const QString& name) const {
+    return keptCharacters(name, m_kept);
 }
 
 QString IdentifierMaker::unique(const QString& identifier) {

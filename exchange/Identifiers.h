@@ -12,7 +12,14 @@ namespace huevane {
 // unique among those the same instance gave: a repeat gets "-2", "-3"...
 class IdentifierMaker {
 public:
-    explicit IdentifierMaker(QString fallback) : m_fallback(std::move(fallback)) {}
+    // The characters a name keeps.
+    enum class Kept {
+        LettersAndDigits,      // letters and digits of any script, and "_"
+        AsciiLettersAndDigits, // a-z, A-Z and 0-9 alone (Tailwind's class names)
+    };
+
+    explicit IdentifierMaker(QString fallback, Kept kept = Kept::LettersAndDigits)
+        : m_fallback(std::move(fallback)), m_kept(kept) {}
 
     QString make(const QString& name) { return unique(identifierOf(name)); }
     // Reserves an identifier made elsewhere (e.g. a prefix and a name), made unique.
@@ -22,9 +29,13 @@ public:
     // "--color-brand-500"): a leading digit is kept, and a name that gives
     // nothing gives the fallback.
     QString suffixOf(const QString& name) const;
+    // The kept characters alone, lower-cased, other runs one "-": empty when
+    // the name keeps nothing, with no fallback.
+    QString wordsOf(const QString& name) const;
 
 private:
     QString m_fallback;
+    Kept m_kept;
     QSet<QString> m_taken;
 };
 

@@ -88,8 +88,8 @@ QString importMessage(const ImportedPalettes& imported, const CaptionOf& caption
     const CaptionOf caption = captionOf ? captionOf : CaptionOf(englishCaption);
     const QString colors =
         pluralText(caption(QStringLiteral("ImportColors1")), imported.colorCount());
-    const QString rows = pluralText(caption(QStringLiteral("ImportRows1")),
-                                    gridRowsFromDocument(imported.document).size());
+    const QString rows =
+        pluralText(caption(QStringLiteral("ImportRows1")), gridRowCount(imported.document));
     return (QStringList{filled(caption(QStringLiteral("ImportDone1")), {colors, rows})} +
             notes(imported, caption))
         .join(QStringLiteral("; "));

@@ -3,6 +3,7 @@
 #include "support/HexCode.h"
 
 #include "support/Error.h"
+#include "support/TextCodec.h"
 
 #include <QSet>
 #include <cmath>
@@ -256,10 +257,7 @@ private:
 } // namespace
 
 JsonValue parseJson(const QByteArray& bytes, const QString& what) {
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return Parser(text, what).document();
+    return Parser(withoutByteOrderMark(QString::fromUtf8(bytes)), what).document();
 }
 
 } // namespace huevane

@@ -126,8 +126,7 @@ QByteArray kritaPaletteBytes(const PaletteDocument& document) {
 }
 
 ImportedPalettes readKritaPalette(const QByteArray& bytes) {
-    if (bytes.size() > maxImportBytes)
-        fail(QStringLiteral("the file is larger than %1 MiB").arg(maxImportBytes / (1024 * 1024)));
+    checkImportSize(bytes, what);
     const QList<ZipEntry> entries = readZipEntries(bytes, what, maxImportBytes);
     const std::optional<QByteArray> set = zipEntryData(entries, QLatin1String(colorSetFile));
     if (!set)

@@ -52,9 +52,7 @@ QByteArray officeColorTableBytes(const NamedPalette& palette) {
 }
 
 ImportedPalettes readOfficeColorTable(const QByteArray& bytes) {
-    if (bytes.size() > maxImportBytes)
-        throw Error(QStringLiteral("Office color list: the file is larger than %1 MiB")
-                        .arg(maxImportBytes / (1024 * 1024)));
+    checkImportSize(bytes, QStringLiteral("Office color list"));
     ImportedPalettes result;
     NamedPalette palette;
     QXmlStreamReader xml(bytes);

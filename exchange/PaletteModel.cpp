@@ -69,6 +69,14 @@ QList<QStringList> gridRowsFromPalette(const NamedPalette& palette) {
     return rows;
 }
 
+qsizetype gridRowCount(const PaletteDocument& document) {
+    qsizetype rows = 0;
+    for (const NamedPalette& palette : document.palettes)
+        rows +=
+            qMax<qsizetype>(1, (palette.colors.size() + gridColorColumns - 1) / gridColorColumns);
+    return rows;
+}
+
 NamedPalette mergedPalette(const PaletteDocument& document) {
     if (document.palettes.size() == 1)
         return document.palettes.constFirst();
@@ -105,6 +113,13 @@ qsizetype ImportedPalettes::colorCount() const {
 void checkColorCount(qsizetype count, const QString& where) {
     if (count > maxImportColors)
         throw Error(QStringLiteral("%1: more than %2 colors").arg(where).arg(maxImportColors));
+}
+
+void checkImportSize(const QByteArray& bytes, const QString& where) {
+    if (bytes.size() > maxImportBytes)
+        throw Error(QStringLiteral("%1: the file is larger than %2 MiB")
+                        .arg(where)
+                        .arg(maxImportBytes / (1024 * 1024)));
 }
 
 } // namespace huevane

@@ -3,6 +3,7 @@
 #include "colorspace/HexCode.h"
 #include "scheme/PreviewRoles.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,10 @@ NamedPalette paletteFromCodes(const QStringList& codes, const QString& name);
 // A last short row keeps empty cells; a palette without colors gives one row.
 QList<QStringList> gridRowsFromPalette(const NamedPalette& palette);
 
+// How many grid rows the palettes of a document fill, without making them:
+// each palette at least one, nine colors a row.
+qsizetype gridRowCount(const PaletteDocument& document);
+
 // The palettes of a document as one, for formats that hold one: the colors of
 // all in order, each named "<palette>: <color>", the names joined by ", ".
 // A document of one palette gives it as it is.
@@ -79,5 +84,9 @@ NamedPalette mergedPalette(const PaletteDocument& document);
 // Raises an Error "<format>: <what>" when the document has more colors than
 // maxImportColors; readers call it as they add colors.
 void checkColorCount(qsizetype count, const QString& where);
+
+// Raises an Error "<format>: the file is larger than 16 MiB" when the file
+// has more than maxImportBytes; readers call it before they read.
+void checkImportSize(const QByteArray& bytes, const QString& where);
 
 } // namespace huevane

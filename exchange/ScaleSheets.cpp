@@ -2,6 +2,7 @@
 
 #include "colorspace/CssText.h"
 #include "exchange/Identifiers.h"
+#include "support/DecimalDigits.h"
 
 namespace huevane {
 
@@ -61,17 +62,13 @@ QByteArray cssScaleProperties(const PaletteDocument& document, ExportShape shape
         .toUtf8();
 }
 
-bool allDigits(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 QByteArray scssScaleMaps(const PaletteDocument& document, ExportShape shape) {
     QStringList maps;
     for (const SheetScale& scale : sheetScales(document, shape)) {
         QStringList entries;
         for (const auto& [step, rgb] : scale.steps)
             entries << QStringLiteral("  %1: %2")
-                           .arg(allDigits(step) ? step : u'"' + step + u'"', cssHex(rgb));
+                           .arg(isAsciiNumber(step) ? step : u'"' + step + u'"', cssHex(rgb));
         maps << QStringLiteral("$%1: (\n%2\n);\n")
                     .arg(scale.identifier, entries.join(QStringLiteral(",\n")));
     }

@@ -193,9 +193,7 @@ QByteArray swatchExchangeBytes(const PaletteDocument& document) {
 }
 
 ImportedPalettes readSwatchExchange(const QByteArray& bytes) {
-    if (bytes.size() > maxImportBytes)
-        throw Error(QStringLiteral("Swatch exchange file: the file is larger than %1 MiB")
-                        .arg(maxImportBytes / (1024 * 1024)));
+    checkImportSize(bytes, QStringLiteral("Swatch exchange file"));
     if (bytes.isEmpty())
         fail(0, QStringLiteral("the file is empty"));
     if (!bytes.startsWith(signature))

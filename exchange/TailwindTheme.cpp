@@ -1,9 +1,10 @@
 #include "exchange/TailwindTheme.h"
 
 #include "colorspace/CssColorText.h"
+#include "exchange/Identifiers.h"
 #include "support/Error.h"
+#include "support/TextCodec.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace huevane {
@@ -22,26 +23,8 @@ QByteArray tailwindThemeFile(const PaletteDocument& document, ExportShape shape)
     return tailwindThemeBytes(exportedDocument(document, shape));
 }
 
-// The ASCII letters and digits of a name, lower-cased, other runs one "-":
-// Tailwind makes its class names of these alone.
-QString wordsOf(const QString& name) {
-    QString result;
-    bool dash = false;
-    for (QChar c : name) {
-        const bool kept =
-            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-        if (!kept) {
-            dash = !result.isEmpty();
-            continue;
-        }
-        if (dash)
-            result += u'-';
-        dash = false;
-        result += c.toLower();
-    }
-    return result;
-}
-
+// Whether a word is a step of a scale ("500"): digits of any script, unlike
+// isAsciiNumber, since a style sheet's names may be written in any.
 bool isStep(QStringView word) {
     if (word.isEmpty())
         return false;
@@ -85,21 +68,16 @@ private:
 };
 
 // One "--color-<palette>-<color>: #rrggbb;" line a color, palettes one after
-// another; the names unique among them.
+// another; the names unique among them. Tailwind makes its class names of
+// ASCII letters and digits alone.
 QString colorDeclarations(const PaletteDocument& document, const QString& indent) {
-    QSet<QString> taken;
+    IdentifierMaker names(QStringLiteral("color"), IdentifierMaker::Kept::AsciiLettersAndDigits);
     QString text;
     for (const NamedPalette& palette : document.palettes) {
-        const QString prefix = wordsOf(palette.name);
+        const QString prefix = names.wordsOf(palette.name);
         for (const NamedColor& color : palette.colors) {
-            QString words = wordsOf(color.name);
-            if (words.isEmpty())
-                words = QStringLiteral("color");
-            const QString base = prefix.isEmpty() ? words : prefix + u'-' + words;
-            QString name = base;
-            for (int n = 2; taken.contains(name); ++n)
-                name = base + u'-' + QString::number(n);
-            taken.insert(name);
+            const QString words = names.suffixOf(color.name);
+            const QString name = names.unique(prefix.isEmpty() ? words : prefix + u'-' + words);
             text += indent + QLatin1String(colorPrefix) + name + QStringLiteral(": ") +
                     cssHex(color.rgb) + QStringLiteral(";\n");
         }
@@ -132,13 +110,8 @@ QByteArray tailwindLightDarkBytes(const NamedPalette& light, const NamedPalette&
 }
 
 ImportedPalettes readTailwindTheme(const QByteArray& bytes) {
-    if (bytes.size() > maxImportBytes)
-        throw Error(QStringLiteral("Tailwind CSS theme: the file is larger than %1 MiB")
-                        .arg(maxImportBytes / (1024 * 1024)));
-    QString source = QString::fromUtf8(bytes);
-    if (source.startsWith(QChar(0xFEFF)))
-        source.remove(0, 1);
-    const QString text = withoutComments(source);
+    checkImportSize(bytes, QStringLiteral("Tailwind CSS theme"));
+    const QString text = withoutComments(withoutByteOrderMark(QString::fromUtf8(bytes)));
 
     ImportedPalettes result;
     LineCounter lines(text);

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "FuzzCheck.h"
+#include "colorspace/ColorValues.h"
 #include "exchange/PaletteFormat.h"
 #include "support/Error.h"
 
 #include <algorithm>
 
 // The colors of a document in order, as numbers.
-inline QList<quint32> colorsOf(const huevane::PaletteDocument& document) {
-    QList<quint32> colors;
+inline QList<huevane::TColor> colorsOf(const huevane::PaletteDocument& document) {
+    QList<huevane::TColor> colors;
     for (const huevane::NamedPalette& palette : document.palettes)
         for (const huevane::NamedColor& color : palette.colors)
-            colors << (quint32(color.rgb.red) << 16 | quint32(color.rgb.green) << 8 |
-                       color.rgb.blue);
+            colors << huevane::colorOf(color.rgb);
     return colors;
 }
 
@@ -43,8 +43,8 @@ inline int checkReadWriteRead(const huevane::PaletteFormat& format, const QByteA
         require(false, "what is written is read again");
     }
     require(again.convertedCount == 0, "written colors are sRGB");
-    QList<quint32> before = colorsOf(read.document);
-    QList<quint32> after = colorsOf(again.document);
+    QList<huevane::TColor> before = colorsOf(read.document);
+    QList<huevane::TColor> after = colorsOf(again.document);
     if (!keepsOrder) {
         std::sort(before.begin(), before.end());
         std::sort(after.begin(), after.end());

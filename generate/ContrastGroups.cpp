@@ -158,21 +158,24 @@ bool settleByScan(const ContrastGroup& group, const RoleLocks& locks, const Role
     std::stable_sort(lightnesses.begin(), lightnesses.end(), [&](double a, double b) {
         return std::abs(a - target.lightness) < std::abs(b - target.lightness);
     });
-    std::vector<Rgb8> grounds;
-    for (const double lightness : lightnesses)
-        grounds.push_back(gamutMapToRgb8({lightness, target.chroma, target.hue}));
-    for (int level = 0; level <= 255; ++level) {
-        const auto byte = static_cast<std::uint8_t>(level);
-        grounds.push_back({byte, byte, byte});
-    }
-    for (const Rgb8 ground : grounds) {
+    const auto settlesOn = [&](Rgb8 ground) {
         RoleLocks withGround = locks;
         withGround[group.background] = ground;
         RoleColors tried = colors;
-        if (!settleOnLockedBackground(group, withGround, targets, preferred, minimum, tried)) {
-            colors = tried;
+        if (settleOnLockedBackground(group, withGround, targets, preferred, minimum, tried))
+            return false;
+        colors = tried;
+        return true;
+    };
+    // Each candidate is mapped into sRGB only when its turn comes: most groups
+    // settle on one of the first.
+    for (const double lightness : lightnesses)
+        if (settlesOn(gamutMapToRgb8({lightness, target.chroma, target.hue})))
             return true;
-        }
+    for (int level = 0; level <= 255; ++level) {
+        const auto byte = static_cast<std::uint8_t>(level);
+        if (settlesOn({byte, byte, byte}))
+            return true;
     }
     return false;
 }

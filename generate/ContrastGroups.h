@@ -50,12 +50,14 @@ struct GenerationRefusal {
 QString refusalText(const GenerationRefusal& refusal, const RoleLocks& locks, double minimum);
 
 // Gives the group's roles their colors in `colors`: locked roles keep theirs; free ones
-// start from their targets in the preferred brightness and move in OKLCH lightness
-// (hue and chroma kept, as far as sRGB holds them), text away from background, just as
-// far as every pair of the group needs to reach the minimum ratio. A free background
-// and its free texts move together, by the same share of their way to white or black.
-// Where locked colors demand it, the group takes the other brightness's targets and
-// direction (a dark table body in a light scheme). Gives the refusal when no colors
+// start from their targets in the preferred brightness and move in OKLCH lightness,
+// text away from background, just as far as every pair of the group needs to reach
+// the minimum ratio; each color tried is brought into sRGB by CSS gamut mapping
+// (gamutMapToRgb8), which lowers its chroma and may clip it, so hue and chroma hold
+// only where sRGB has room for them. A free background and its free texts move
+// together, by the same share of their way to white or black. Where locked colors
+// demand it, the group takes the other brightness's targets and direction (a dark
+// table body in a light scheme). Gives the refusal when no colors
 // of the free roles can reach the minimum.
 std::optional<GenerationRefusal> settleGroup(const ContrastGroup& group, const RoleLocks& locks,
                                              const RoleTargets& targets, Brightness preferred,

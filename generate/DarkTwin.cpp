@@ -2,6 +2,7 @@
 
 #include "accessibility/SchemeContrast.h"
 #include "colorspace/Hct.h"
+#include "support/Error.h"
 
 #include <optional>
 
@@ -65,6 +66,15 @@ RoleColors darkTwin(const RoleColors& light) {
         dark[pair.textIndex] = atTone(text, tone);
     }
     return dark;
+}
+
+SchemeSets withDarkTwin(SchemeSets sets) {
+    const std::optional<RoleColors> light = roleColorsOf(sets.light);
+    if (!light)
+        throw Error(QStringLiteral("The light scheme has a role without a color code"));
+    sets.dark = previewSchemeOf(darkTwin(*light));
+    sets.darkShown = true;
+    return sets;
 }
 
 } // namespace huevane

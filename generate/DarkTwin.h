@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generate/RoleColors.h"
+#include "scheme/SchemeSets.h"
 
 namespace huevane {
 
@@ -10,5 +11,9 @@ namespace huevane {
 // of 4.5:1 on its background moves to the nearest tone of its hue and chroma that
 // reaches it, the lighter one when both lie equally near.
 RoleColors darkTwin(const RoleColors& light);
+
+// The sets with the dark twin of their light set as the dark set, shown. A light
+// set with a role that holds no color code raises an Error.
+SchemeSets withDarkTwin(SchemeSets sets);
 
 } // namespace huevane

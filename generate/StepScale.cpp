@@ -27,9 +27,11 @@ int anchorStepIndex(Rgb8 color) {
     return nearest;
 }
 
-std::array<Oklch, scaleStepCount> stepTargets(Rgb8 color) {
+namespace {
+
+// The targets of stepTargets, around the anchor step the caller found.
+std::array<Oklch, scaleStepCount> stepTargetsAround(Rgb8 color, int anchor) {
     const Oklch own = toOklch(color);
-    const int anchor = anchorStepIndex(color);
     const double anchorUsual = usualLightness[anchor];
     const double chroma = isGray(color) ? 0.0 : own.chroma;
 
@@ -49,9 +51,15 @@ std::array<Oklch, scaleStepCount> stepTargets(Rgb8 color) {
     return targets;
 }
 
+} // namespace
+
+std::array<Oklch, scaleStepCount> stepTargets(Rgb8 color) {
+    return stepTargetsAround(color, anchorStepIndex(color));
+}
+
 std::array<Rgb8, scaleStepCount> stepScale(Rgb8 color) {
-    const std::array<Oklch, scaleStepCount> targets = stepTargets(color);
     const int anchor = anchorStepIndex(color);
+    const std::array<Oklch, scaleStepCount> targets = stepTargetsAround(color, anchor);
     std::array<Rgb8, scaleStepCount> scale;
     for (int i = 0; i < scaleStepCount; ++i)
         scale[i] = i == anchor ? color : gamutMapToRgb8(targets[i]);

@@ -1,5 +1,6 @@
 #include "imagepalette/CompleteImageFile.h"
 
+#include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,9 +15,11 @@ public:
     qsizetype size() const { return m_bytes.size(); }
     bool has(qint64 end) const { return end <= m_bytes.size(); }
     std::uint8_t at(qint64 i) const { return static_cast<std::uint8_t>(m_bytes[i]); }
-    std::uint32_t littleEndian16(qint64 i) const { return at(i) | (at(i + 1) << 8); }
+    std::uint32_t littleEndian16(qint64 i) const {
+        return qFromLittleEndian<quint16>(m_bytes.data() + i);
+    }
     std::uint32_t littleEndian32(qint64 i) const {
-        return littleEndian16(i) | (littleEndian16(i + 2) << 16);
+        return qFromLittleEndian<quint32>(m_bytes.data() + i);
     }
     // The next 0xFF at or after i, or size() when none.
     qint64 nextFF(qint64 i) const {
@@ -32,9 +35,17 @@ constexpr std::uint8_t markerPrefix = 0xFF;
 constexpr std::uint8_t endOfImage = 0xD9;
 constexpr std::uint8_t startOfScan = 0xDA;
 
+// The restart markers RST0..RST7, which may stand in entropy-coded data.
+bool isRestartMarker(std::uint8_t marker) {
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+constexpr std::uint8_t startOfImage = 0xD8;
+constexpr std::uint8_t temporaryMarker = 0x01; // TEM
+
 // Markers that stand alone, without a length: start of image, restarts, TEM.
 bool isStandaloneMarker(std::uint8_t marker) {
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+    return marker == temporaryMarker || isRestartMarker(marker) || marker == startOfImage;
 }
 
 // Walks the JPEG segments, and the entropy-coded data after each start of scan, up to
@@ -67,7 +78,7 @@ bool jpegCutShort(const Bytes& bytes) {
             if (!bytes.has(at + 2))
                 return true;
             const std::uint8_t next = bytes.at(at + 1);
-            if (next != 0 && !(next >= 0xD0 && next <= 0xD7))
+            if (next != 0 && !isRestartMarker(next))
                 break;
             at += 2;
         }

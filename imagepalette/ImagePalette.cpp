@@ -5,9 +5,7 @@
 #include "imagepalette/ImageReading.h"
 #include "imagepalette/MostPresentPoint.h"
 #include "imagepalette/ThemeScore.h"
-#include "support/Error.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -59,12 +57,15 @@ ImagePalette paletteFromPicture(const QImage& picture, int count) {
     return palette;
 }
 
-ImagePalette paletteFromImage(const QString& path, int count) {
-    ImagePalette palette = paletteFromPicture(readReducedImage(path), count);
+ImagePalette paletteOfNamedPicture(const QImage& picture, const QString& name, int count) {
+    ImagePalette palette = paletteFromPicture(picture, count);
     if (palette.colors.empty())
-        throw Error(QStringLiteral("Cannot read the image \"%1\". It has no opaque pixels")
-                        .arg(QDir::toNativeSeparators(path)));
+        refuseImage(name, QStringLiteral("It has no opaque pixels"));
     return palette;
+}
+
+ImagePalette paletteFromImage(const QString& path, int count) {
+    return paletteOfNamedPicture(readReducedImage(path), path, count);
 }
 
 QStringList colorCodes(const ImagePalette& palette) {

@@ -30,6 +30,11 @@ struct ImagePalette {
 // picture's hues do not allow `count`; none when it has no opaque pixel.
 ImagePalette paletteFromPicture(const QImage& picture, int count = defaultPaletteCount);
 
+// The same for a picture that must give colors: one without an opaque pixel is
+// refused with an Error that names it `name`.
+ImagePalette paletteOfNamedPicture(const QImage& picture, const QString& name,
+                                   int count = defaultPaletteCount);
+
 // The same for an image file, read by readReducedImage(). A file that cannot be read, or
 // whose picture has no opaque pixel, is refused with an Error that names it.
 ImagePalette paletteFromImage(const QString& path, int count = defaultPaletteCount);

@@ -17,16 +17,16 @@ namespace {
 // maxImagePixels at 16 bits per channel takes 800 MB.
 constexpr int allocationLimitMiB = 1024;
 
-[[noreturn]] void refuse(const QString& name, const QString& fault) {
-    throw Error(QStringLiteral("Cannot read the image \"%1\". %2")
-                    .arg(QDir::toNativeSeparators(name), fault));
-}
-
 QString damaged() {
     return QStringLiteral("Its image data are damaged or cut short");
 }
 
 } // namespace
+
+void refuseImage(const QString& name, const QString& fault) {
+    throw Error(QStringLiteral("Cannot read the image \"%1\". %2")
+                    .arg(QDir::toNativeSeparators(name), fault));
+}
 
 QSize reducedSize(QSize size) {
     if (size.width() <= maxReducedSide && size.height() <= maxReducedSide)
@@ -47,19 +47,19 @@ QImage reducedImageFromBytes(const QByteArray& bytes, const QString& name) {
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format.isEmpty())
-        refuse(name, QStringLiteral("It is not an image file in a format this program reads"));
+        refuseImage(name, QStringLiteral("It is not an image file in a format this program reads"));
     // The header's size, read before any pixel is decoded.
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
-        refuse(name, damaged());
+        refuseImage(name, damaged());
     if (qint64(size.width()) * size.height() > maxImagePixels)
-        refuse(name,
-               QStringLiteral("It is %1 × %2 pixels; images of at most %3 megapixels are read")
-                   .arg(size.width())
-                   .arg(size.height())
-                   .arg(maxImagePixels / 1'000'000));
+        refuseImage(name,
+                    QStringLiteral("It is %1 × %2 pixels; images of at most %3 megapixels are read")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(maxImagePixels / 1'000'000));
     if (isCutShort(format, bytes))
-        refuse(name, damaged());
+        refuseImage(name, damaged());
 
     const QSize target = reducedSize(size);
     // Qt's smooth scaling of a smaller picture averages the areas each pixel covers; JPEG
@@ -70,7 +70,7 @@ QImage reducedImageFromBytes(const QByteArray& bytes, const QString& name) {
         QImageReader::setAllocationLimit(allocationLimitMiB);
     const QImage image = reader.read();
     if (image.isNull())
-        refuse(name, damaged());
+        refuseImage(name, damaged());
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -86,12 +86,13 @@ QImage reducedPicture(const QImage& picture) {
 QImage readReducedImage(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        refuse(path, file.errorString());
+        refuseImage(path, file.errorString());
     if (file.size() > maxImageFileBytes)
-        refuse(path, QStringLiteral("The file is larger than %1 MiB").arg(maxImageFileBytes >> 20));
+        refuseImage(path,
+                    QStringLiteral("The file is larger than %1 MiB").arg(maxImageFileBytes >> 20));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        refuse(path, file.errorString());
+        refuseImage(path, file.errorString());
     return reducedImageFromBytes(bytes, path);
 }
 

@@ -14,6 +14,9 @@ constexpr qint64 maxImagePixels = 100'000'000;
 // Files larger than this are refused unread.
 constexpr qint64 maxImageFileBytes = qint64(512) << 20;
 
+// Refuses an image with one Error: "Cannot read the image "<name>". <fault>".
+[[noreturn]] void refuseImage(const QString& name, const QString& fault);
+
 // The size an image is read at: its own when it fits in maxReducedSide squared, otherwise
 // the largest size of the same shape (rounded, at least one pixel) that fits.
 QSize reducedSize(QSize size);

@@ -1,6 +1,7 @@
 #include "imagepalette/LabKMeans.h"
 
 #include "colorspace/Cielab.h"
+#include "colorspace/ColorValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,24 +16,12 @@ namespace {
 // three just noticeable differences), so colors between two clusters do not swing to and fro.
 constexpr double minimumMove = 3.0;
 
-std::uint32_t keyOf(Rgb8 color) {
-    return (std::uint32_t(color.red) << 16) | (std::uint32_t(color.green) << 8) | color.blue;
-}
-
 Lab labOf(Rgb8 color) {
     return labD65FromLinear(toLinear(color));
 }
 
-double squaredDistance(const Lab& first, const Lab& second) {
-    const double dl = first.lightness - second.lightness;
-    const double da = first.a - second.a;
-    const double db = first.b - second.b;
-    return dl * dl + da * da + db * db;
-}
-
 // The distinct colors of the pixels with their counts, and each pixel's distinct color.
 struct DistinctColors {
-    std::vector<Rgb8> colors;
     std::vector<Lab> labs;
     std::vector<std::int64_t> counts;
     std::vector<int> ofPixel;
@@ -40,13 +29,12 @@ struct DistinctColors {
 
 DistinctColors distinctColorsOf(std::span<const Rgb8> pixels) {
     DistinctColors distinct;
-    std::unordered_map<std::uint32_t, int> indexOfKey;
+    std::unordered_map<TColor, int> indexOfKey;
     distinct.ofPixel.reserve(pixels.size());
     for (const Rgb8& pixel : pixels) {
         const auto [place, added] =
-            indexOfKey.try_emplace(keyOf(pixel), static_cast<int>(distinct.colors.size()));
+            indexOfKey.try_emplace(colorOf(pixel), static_cast<int>(distinct.labs.size()));
         if (added) {
-            distinct.colors.push_back(pixel);
             distinct.labs.push_back(labOf(pixel));
             distinct.counts.push_back(0);
         }
@@ -60,7 +48,7 @@ int nearestCenter(const Lab& point, const std::vector<Lab>& centers) {
     int nearest = 0;
     double least = std::numeric_limits<double>::infinity();
     for (std::size_t c = 0; c < centers.size(); ++c) {
-        const double distance = squaredDistance(point, centers[c]);
+        const double distance = labSquaredDistance(point, centers[c]);
         if (distance < least) {
             least = distance;
             nearest = static_cast<int>(c);
@@ -74,7 +62,7 @@ void moveCenters(const DistinctColors& distinct, const std::vector<int>& cluster
                  std::vector<Lab>& centers, std::vector<std::int64_t>& populations) {
     std::vector<Lab> sums(centers.size());
     std::fill(populations.begin(), populations.end(), 0);
-    for (std::size_t i = 0; i < distinct.colors.size(); ++i) {
+    for (std::size_t i = 0; i < distinct.labs.size(); ++i) {
         const int c = clusterOf[i];
         const double weight = double(distinct.counts[i]);
         sums[c].lightness += weight * distinct.labs[i].lightness;
@@ -102,7 +90,7 @@ std::vector<std::vector<Neighbour>> sortedNeighbours(const std::vector<Lab>& cen
     for (int c = 0; c < count; ++c) {
         for (int other = 0; other < count; ++other)
             if (other != c)
-                neighbours[c].push_back({squaredDistance(centers[c], centers[other]), other});
+                neighbours[c].push_back({labSquaredDistance(centers[c], centers[other]), other});
         std::sort(neighbours[c].begin(), neighbours[c].end(),
                   [](const Neighbour& x, const Neighbour& y) {
                       return x.squaredDistance < y.squaredDistance;
@@ -119,15 +107,15 @@ bool reassign(const DistinctColors& distinct, const std::vector<Lab>& centers,
               std::vector<int>& clusterOf) {
     const std::vector<std::vector<Neighbour>> neighbours = sortedNeighbours(centers);
     bool moved = false;
-    for (std::size_t i = 0; i < distinct.colors.size(); ++i) {
+    for (std::size_t i = 0; i < distinct.labs.size(); ++i) {
         const int own = clusterOf[i];
-        const double ownDistance = squaredDistance(distinct.labs[i], centers[own]);
+        const double ownDistance = labSquaredDistance(distinct.labs[i], centers[own]);
         double least = ownDistance;
         int nearest = own;
         for (const Neighbour& neighbour : neighbours[own]) {
             if (neighbour.squaredDistance >= 4 * ownDistance)
                 break;
-            const double distance = squaredDistance(distinct.labs[i], centers[neighbour.center]);
+            const double distance = labSquaredDistance(distinct.labs[i], centers[neighbour.center]);
             if (distance < least) {
                 least = distance;
                 nearest = neighbour.center;
@@ -145,15 +133,15 @@ bool reassign(const DistinctColors& distinct, const std::vector<Lab>& centers,
 
 PixelClusters refineInLab(std::span<const Rgb8> pixels, std::span<const Rgb8> startingColors) {
     const DistinctColors distinct = distinctColorsOf(pixels);
-    const std::size_t clusterCount = std::min(startingColors.size(), distinct.colors.size());
+    const std::size_t clusterCount = std::min(startingColors.size(), distinct.labs.size());
     if (clusterCount == 0)
         return {};
     std::vector<Lab> centers;
     for (std::size_t c = 0; c < clusterCount; ++c)
         centers.push_back(labOf(startingColors[c]));
 
-    std::vector<int> clusterOf(distinct.colors.size());
-    for (std::size_t i = 0; i < distinct.colors.size(); ++i)
+    std::vector<int> clusterOf(distinct.labs.size());
+    for (std::size_t i = 0; i < distinct.labs.size(); ++i)
         clusterOf[i] = nearestCenter(distinct.labs[i], centers);
     std::vector<std::int64_t> populations(clusterCount);
     for (int iteration = 0;; ++iteration) {
@@ -165,13 +153,13 @@ PixelClusters refineInLab(std::span<const Rgb8> pixels, std::span<const Rgb8> st
     // The clusters that hold pixels, in their starting order; those on one 8-bit color join.
     PixelClusters result;
     std::vector<int> resultOfCluster(clusterCount, -1);
-    std::unordered_map<std::uint32_t, int> resultOfKey;
+    std::unordered_map<TColor, int> resultOfKey;
     for (std::size_t c = 0; c < clusterCount; ++c) {
         if (populations[c] == 0)
             continue;
         const Rgb8 color = toRgb8(linearFromLabD65(centers[c]));
         const auto [place, added] =
-            resultOfKey.try_emplace(keyOf(color), static_cast<int>(result.clusters.size()));
+            resultOfKey.try_emplace(colorOf(color), static_cast<int>(result.clusters.size()));
         if (added)
             result.clusters.push_back({color, 0});
         result.clusters[place->second].population += populations[c];

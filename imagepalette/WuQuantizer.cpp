@@ -44,6 +44,17 @@ struct Box {
     }
 };
 
+// Turns a table into sums over the cells at or below each cell, one axis at a
+// time: blue, green, then red, each cell adding the one below it on the axis.
+template <typename T> void accumulate(std::vector<T>& table) {
+    for (const int below : {1, side, side * side})
+        for (int r = 1; r < side; ++r)
+            for (int g = 1; g < side; ++g)
+                for (int b = 1; b < side; ++b)
+                    table[cellOf(r, g, b)] += table[cellOf(r, g, b) - below];
+}
+
+// The moments of the pixels, summed over the cells at or below each cell.
 Moments histogramOf(std::span<const Rgb8> pixels) {
     Moments m;
     for (const Rgb8& pixel : pixels) {
@@ -55,23 +66,12 @@ Moments histogramOf(std::span<const Rgb8> pixels) {
         m.squares[cell] += double(pixel.red) * pixel.red + double(pixel.green) * pixel.green +
                            double(pixel.blue) * pixel.blue;
     }
+    accumulate(m.weight);
+    accumulate(m.red);
+    accumulate(m.green);
+    accumulate(m.blue);
+    accumulate(m.squares);
     return m;
-}
-
-// Turns each table into sums over the cells at or below each cell, one axis at a time.
-template <typename T> void accumulate(std::vector<T>& table) {
-    for (int r = 1; r < side; ++r)
-        for (int g = 1; g < side; ++g)
-            for (int b = 1; b < side; ++b)
-                table[cellOf(r, g, b)] += table[cellOf(r, g, b - 1)];
-    for (int r = 1; r < side; ++r)
-        for (int g = 1; g < side; ++g)
-            for (int b = 1; b < side; ++b)
-                table[cellOf(r, g, b)] += table[cellOf(r, g - 1, b)];
-    for (int r = 1; r < side; ++r)
-        for (int g = 1; g < side; ++g)
-            for (int b = 1; b < side; ++b)
-                table[cellOf(r, g, b)] += table[cellOf(r - 1, g, b)];
 }
 
 template <typename T> T sumOver(const Box& box, const std::vector<T>& table) {
@@ -159,12 +159,7 @@ double cuttingPriority(const Box& box, const Moments& m) {
 std::vector<Rgb8> wuQuantize(std::span<const Rgb8> pixels, int maxColors) {
     if (pixels.empty() || maxColors < 1)
         return {};
-    Moments m = histogramOf(pixels);
-    accumulate(m.weight);
-    accumulate(m.red);
-    accumulate(m.green);
-    accumulate(m.blue);
-    accumulate(m.squares);
+    const Moments m = histogramOf(pixels);
 
     std::vector<Box> boxes{Box{}};
     std::vector<double> priority{0.0};

@@ -5,7 +5,6 @@
 #include "imagewindow/ColorSwatch.h"
 #include "imagewindow/ImageSources.h"
 #include "imagewindow/MarkedPicture.h"
-#include "support/Error.h"
 #include "support/ErrorReport.h"
 
 #include <QBoxLayout>
@@ -22,11 +21,6 @@ namespace {
 
 constexpr int swatchColumns = 3;
 constexpr QSize firstSize(760, 480);
-
-// The refusal of a picture on which no color was found: every pixel is transparent.
-[[noreturn]] void refuseEmptyPicture(const QString& name) {
-    throw Error(QStringLiteral("Cannot read the image \"%1\". It has no opaque pixels").arg(name));
-}
 
 } // namespace
 
@@ -105,10 +99,7 @@ void ImagePaletteWindow::showImageFile(const QString& path) {
 }
 
 void ImagePaletteWindow::showPicture(const QImage& picture, const QString& name) {
-    ImagePalette found = paletteFromPicture(reducedPicture(picture), colorCount());
-    if (found.colors.empty())
-        refuseEmptyPicture(name);
-    present(std::move(found), name, QString());
+    present(paletteOfNamedPicture(reducedPicture(picture), name, colorCount()), name, QString());
 }
 
 void ImagePaletteWindow::showOfferedImage(const OfferedImage& image) {

@@ -23,6 +23,12 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
 } // namespace
 
+QString withoutByteOrderMark(QString text) {
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
 QString fromWindows1251(const QByteArray& bytes) {
     QString text;
     text.reserve(bytes.size());

@@ -9,6 +9,9 @@ namespace huevane {
 // Windows-1251, the code page of the files this format came from.
 QString decodeText(const QByteArray& bytes);
 
+// The text without the byte order mark it may start with (U+FEFF).
+QString withoutByteOrderMark(QString text);
+
 // Decodes Windows-1251 bytes.
 QString fromWindows1251(const QByteArray& bytes);
 

@@ -7,6 +7,7 @@
 #include "collections/ColorGrid.h"
 #include "collections/GridFile.h"
 #include "generate/SchemeFromColor.h"
+#include "imagepalette/ImageFixtures.h"
 #include "imagepalette/ImagePalette.h"
 #include "imagewindow/ColorSwatch.h"
 #include "imagewindow/ImagePaletteWindow.h"
@@ -32,15 +33,6 @@ using namespace huevane;
 using namespace huevane::test;
 
 namespace {
-
-QString fixture(const QString& name) {
-    return QStringLiteral(HUEVANE_FIXTURES "/imagepalette/") + name;
-}
-
-QString refusal(const QString& path, const QString& fault) {
-    return QStringLiteral("Cannot read the image \"%1\". %2")
-        .arg(QDir::toNativeSeparators(path), fault);
-}
 
 const QByteArray twoRows = "Autumn\t112233\t445566\t778899\tAABBCC\tDDEEFF\t0F1E2D\t3C4B5A\t697887"
                            "\t96A5B4\t\r\nWinter\tFFFFFF\t000000\t\t\t\t\t\t\t\t\r\n";
@@ -162,21 +154,21 @@ private slots:
         finishStartUp(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QImage picture(fixture("ladybird.png"));
-        offer(form, source, fixture("ladybird.png"), asPicture ? picture : QImage());
+        const QImage picture(imageFixture("ladybird.png"));
+        offer(form, source, imageFixture("ladybird.png"), asPicture ? picture : QImage());
         QCOMPARE(reports, QStringList());
         QVERIFY(imageWindow(form));
         QTRY_VERIFY(imageWindow(form)->isVisible());
         QCOMPARE(imageWindow(form)->pictureName(), name);
         const ImagePalette expected = paletteFromPicture(imageWindow(form)->palette().picture);
         QCOMPARE(swatchCodes(form), colorCodes(expected));
-        QCOMPARE(swatchCodes(form), colorCodes(paletteFromImage(fixture("ladybird.png"))));
+        QCOMPARE(swatchCodes(form), colorCodes(paletteFromImage(imageFixture("ladybird.png"))));
 
         // The next picture takes the same window.
-        offer(form, source, fixture("freshflower.png"),
-              asPicture ? QImage(fixture("freshflower.png")) : QImage());
+        offer(form, source, imageFixture("freshflower.png"),
+              asPicture ? QImage(imageFixture("freshflower.png")) : QImage());
         QCOMPARE(form.findChildren<ImagePaletteWindow*>().size(), 1);
-        QCOMPARE(swatchCodes(form), colorCodes(paletteFromImage(fixture("freshflower.png"))));
+        QCOMPARE(swatchCodes(form), colorCodes(paletteFromImage(imageFixture("freshflower.png"))));
         QCOMPARE(reports, QStringList());
     }
 
@@ -199,12 +191,13 @@ private slots:
         QTemporaryDir dir;
         TForm1 form(dir.path() + "/", seams());
         finishStartUp(form);
-        offer(form, Source::Menu, fixture("ladybird.png"));
+        offer(form, Source::Menu, imageFixture("ladybird.png"));
         auto* count = part<QSpinBox>(form, "ImageColorCount");
         QCOMPARE(count->value(), defaultPaletteCount);
         for (int n : {maxPaletteCount, 1, 9}) {
             count->setValue(n);
-            QCOMPARE(swatchCodes(form), colorCodes(paletteFromImage(fixture("ladybird.png"), n)));
+            QCOMPARE(swatchCodes(form),
+                     colorCodes(paletteFromImage(imageFixture("ladybird.png"), n)));
         }
         QVERIFY(reports.isEmpty());
     }
@@ -215,7 +208,7 @@ private slots:
         QTemporaryDir dir;
         TForm1 form(dir.path() + "/", seams());
         finishStartUp(form);
-        offer(form, Source::Menu, fixture("blocks.png"));
+        offer(form, Source::Menu, imageFixture("blocks.png"));
         ImagePaletteWindow& window = *imageWindow(form);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(window.swatches()[2], Qt::LeftButton);
@@ -234,10 +227,10 @@ private slots:
         writeAll(dir.filePath(paletteFileName), twoRows);
         TForm1 form(dir.path() + "/", seams());
         finishStartUp(form);
-        offer(form, Source::Menu, fixture("ladybird.png"));
+        offer(form, Source::Menu, imageFixture("ladybird.png"));
         part<QSpinBox>(form, "ImageColorCount")->setValue(12);
         part<QPushButton>(form, "AddImagePalette")->click();
-        const QStringList codes = colorCodes(paletteFromImage(fixture("ladybird.png"), 12));
+        const QStringList codes = colorCodes(paletteFromImage(imageFixture("ladybird.png"), 12));
         QCOMPARE(codes.size(), 12);
         ColorGrid& grid = paletteGrid(form);
         QCOMPARE(grid.rowCount(), 4);
@@ -260,8 +253,8 @@ private slots:
         QTemporaryDir dir;
         TForm1 form(dir.path() + "/", seams());
         finishStartUp(form);
-        offer(form, Source::Menu, fixture("ladybird.png"));
-        const QString first = colorCodes(paletteFromImage(fixture("ladybird.png"))).value(0);
+        offer(form, Source::Menu, imageFixture("ladybird.png"));
+        const QString first = colorCodes(paletteFromImage(imageFixture("ladybird.png"))).value(0);
         QString seen;
         QTimer::singleShot(0, [&seen] {
             auto* dialog = qobject_cast<SchemeFromColorDialog*>(QApplication::activeModalWidget());
@@ -307,17 +300,17 @@ private slots:
         finishStartUp(form);
         const QList<QStringList> before = paletteGrid(form).cells();
 
-        offer(form, source, fixture(file));
-        QCOMPARE(reports, QStringList{refusal(fixture(file), fault)});
+        offer(form, source, imageFixture(file));
+        QCOMPARE(reports, QStringList{imageRefusal(imageFixture(file), fault)});
         QVERIFY(!imageWindow(form) || !imageWindow(form)->isVisible());
         QCOMPARE(paletteGrid(form).cells(), before);
 
         // With a picture shown, the window keeps it.
         reports.clear();
-        offer(form, Source::Menu, fixture("blocks.png"));
+        offer(form, Source::Menu, imageFixture("blocks.png"));
         const QStringList shown = swatchCodes(form);
-        offer(form, source, fixture(file));
-        QCOMPARE(reports, QStringList{refusal(fixture(file), fault)});
+        offer(form, source, imageFixture(file));
+        QCOMPARE(reports, QStringList{imageRefusal(imageFixture(file), fault)});
         QCOMPARE(swatchCodes(form), shown);
         QCOMPARE(imageWindow(form)->pictureName(), QString("blocks"));
         QCOMPARE(paletteGrid(form).cells(), before);
@@ -343,7 +336,7 @@ private slots:
                             folder + "Russian.lng"));
         TForm1 form(folder, seams());
         finishStartUp(form);
-        offer(form, Source::Menu, fixture("ladybird.png"));
+        offer(form, Source::Menu, imageFixture("ladybird.png"));
         ImagePaletteWindow& window = *imageWindow(form);
         QCOMPARE(window.windowTitle(), QString("Palette from image: ladybird.png"));
         QCOMPARE(part<QPushButton>(form, "AddImagePalette")->text(), QString("Add as palette"));

@@ -84,6 +84,15 @@ private slots:
         QCOMPARE(toRgb8(linearFromLabD65(lab)), rgb(code));
     }
 
+    // Each axis counts in the distance: L*, a* and b* apart by 10, 3 and 4.
+    void cielabDistanceSumsEveryAxis() {
+        const Lab first{50, 10, -5};
+        const Lab second{40, 13, -1};
+        QCOMPARE(labSquaredDistance(first, second), 125.0);
+        QCOMPARE(labSquaredDistance(second, first), 125.0);
+        QCOMPARE(labSquaredDistance(first, first), 0.0);
+    }
+
     // Colors outside the gamut keep the sign of their channels through the curve,
     // so a round trip through linear light does not fold them back inside.
     void transferCurveKeepsTheSign() {

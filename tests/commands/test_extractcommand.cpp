@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 #include "TestFiles.h"
 #include "exchange/PaletteFiles.h"
+#include "imagepalette/ImageFixtures.h"
 #include "imagepalette/ImagePalette.h"
 
 #include <QDir>
@@ -13,10 +14,6 @@ using namespace huevane;
 Q_DECLARE_METATYPE(const huevane::PaletteFormat*)
 
 namespace {
-
-QString fixture(const QString& name) {
-    return QStringLiteral(HUEVANE_FIXTURES "/imagepalette/") + name;
-}
 
 // What the command writes for an image: one color a line, its rank and its
 // code, or the palette named after the file in a format of the table.
@@ -82,15 +79,15 @@ private slots:
         QFETCH(QString, image);
         QFETCH(int, count);
         QFETCH(const PaletteFormat*, format);
-        const ProgramRun run = runProgram(QStringList{"extract", fixture(image)} + options);
+        const ProgramRun run = runProgram(QStringList{"extract", imageFixture(image)} + options);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, expectedBytes(fixture(image), count, format));
+        QCOMPARE(run.out, expectedBytes(imageFixture(image), count, format));
     }
 
     // A picture of known colors gives them, best first.
     void knownColorsAsLines() {
-        const ProgramRun run = runProgram({"extract", fixture("blocks.png")});
+        const ProgramRun run = runProgram({"extract", imageFixture("blocks.png")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray("1 2196F3\n2 FF9800\n3 F44336\n4 4CAF50\n5 9E9E9E\n"));
     }
@@ -99,7 +96,7 @@ private slots:
     void readsWebP() {
         QTemporaryDir dir;
         const QString webp = dir.filePath("ladybird.webp");
-        QVERIFY(QImage(fixture("ladybird.png")).save(webp, "webp", 100));
+        QVERIFY(QImage(imageFixture("ladybird.png")).save(webp, "webp", 100));
         const ProgramRun run = runProgram({"extract", webp, "--count", "3"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, expectedBytes(webp, 3, nullptr));
@@ -127,11 +124,11 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath(fileName);
         const ProgramRun run =
-            runProgram(QStringList{"extract", fixture("ladybird.png"), "-o", out} + options);
+            runProgram(QStringList{"extract", imageFixture("ladybird.png"), "-o", out} + options);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(readAll(out), expectedBytes(fixture("ladybird.png"), 5, format));
+        QCOMPARE(readAll(out), expectedBytes(imageFixture("ladybird.png"), 5, format));
         QCOMPARE(filesIn(dir), QStringList{fileName});
     }
 
@@ -144,20 +141,20 @@ private slots:
         QTest::addColumn<QString>("line");
         const QString cannotRead = QStringLiteral("Cannot read the image \"%1\". ");
         QTest::newRow("renamed text file")
-            << fixture("renamed-text.png") << "out.gpl"
+            << imageFixture("renamed-text.png") << "out.gpl"
             << cannotRead + "It is not an image file in a format this program reads";
-        QTest::newRow("truncated PNG") << fixture("truncated.png") << "out.css"
+        QTest::newRow("truncated PNG") << imageFixture("truncated.png") << "out.css"
                                        << cannotRead + "Its image data are damaged or cut short";
         QTest::newRow("truncated PNG to lines")
-            << fixture("truncated.png") << ""
+            << imageFixture("truncated.png") << ""
             << cannotRead + "Its image data are damaged or cut short";
-        QTest::newRow("huge") << fixture("huge-header.bmp") << "out.ase"
+        QTest::newRow("huge") << imageFixture("huge-header.bmp") << "out.ase"
                               << cannotRead + "It is 12000 × 10000 pixels; images of at most "
                                               "100 megapixels are read";
         QTest::newRow("missing") << "none.png"
                                  << "out.gpl" << cannotRead + "No such file or directory";
-        QTest::newRow("output cannot be written")
-            << fixture("blocks.png") << "taken.gpl" << QStringLiteral("Cannot create file \"%2\".");
+        QTest::newRow("output cannot be written") << imageFixture("blocks.png") << "taken.gpl"
+                                                  << QStringLiteral("Cannot create file \"%2\".");
     }
     void refusalsWriteNothing() {
         QFETCH(QString, image);
@@ -188,7 +185,7 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath("out.gpl");
         writeAll(out, "GIMP Palette\n1 2 3\told\n");
-        const ProgramRun run = runProgram({"extract", fixture("truncated.png"), "-o", out});
+        const ProgramRun run = runProgram({"extract", imageFixture("truncated.png"), "-o", out});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(readAll(out), QByteArray("GIMP Palette\n1 2 3\told\n"));
     }
@@ -196,7 +193,7 @@ private slots:
     void usageErrors_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        const QString blocks = fixture("blocks.png");
+        const QString blocks = imageFixture("blocks.png");
         const QString usage =
             "usage: huevane extract IMAGE [--count N] [--format FORMAT] [-o FILE]";
         QTest::newRow("no image") << QStringList{"extract"}

@@ -120,6 +120,7 @@ private slots:
         for (int i = 0; i < colorCount; ++i)
             palette.colors.append({QString::number(i), rgbOf(static_cast<quint32>(i))});
         QCOMPARE(gridRowsFromPalette(palette), expected);
+        QCOMPARE(gridRowCount(PaletteDocument{{palette, palette}}), 2 * expected.size());
     }
 
     void gridRowsUseUpperCaseCodes() {

@@ -3,6 +3,7 @@
 #include "colorspace/HexCode.h"
 #include "generate/DarkTwin.h"
 #include "generate/MaterialScheme.h"
+#include "support/Error.h"
 
 #include <QTest>
 #include <cmath>
@@ -123,6 +124,27 @@ private slots:
             QCOMPARE(hexCode(dark[i]),
                      isTextRole(i) ? QStringLiteral("FFFFFF") : QStringLiteral("000000"));
         QCOMPARE(darkTwin(dark), light);
+    }
+
+    // The sets take the twin of their light set as their dark set and show it;
+    // a light set with a role without a code is refused and gives no dark set.
+    void setsTakeTheTwin() {
+        SchemeSets sets;
+        sets.light.codes[2] = QStringLiteral("1F5FAD");
+        const SchemeSets twinned = withDarkTwin(sets);
+        QCOMPARE(twinned.light, sets.light);
+        QVERIFY(twinned.dark.has_value());
+        QCOMPARE(*twinned.dark, previewSchemeOf(darkTwin(*roleColorsOf(sets.light))));
+        QVERIFY(twinned.darkShown);
+
+        sets.light.codes[4].clear();
+        try {
+            withDarkTwin(sets);
+            QFAIL("a light set without a code was twinned");
+        } catch (const Error& error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("The light scheme has a role without a color code"));
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "colorspace/Rgb.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QString>
 
@@ -10,6 +11,12 @@
 // the photographs downscaled from Debian's mate-backgrounds; see README there).
 inline QString imageFixture(const QString& name) {
     return QStringLiteral(HUEVANE_FIXTURES "/imagepalette/") + name;
+}
+
+// The refusal of an image file, as the image readers word it.
+inline QString imageRefusal(const QString& path, const QString& fault) {
+    return QStringLiteral("Cannot read the image \"%1\". %2")
+        .arg(QDir::toNativeSeparators(path), fault);
 }
 
 inline huevane::Rgb8 rgbOf(quint32 code) {

@@ -3,6 +3,7 @@
 #include "colorspace/HexCode.h"
 #include "colorspace/Oklab.h"
 #include "imagepalette/ImagePalette.h"
+#include "imagepalette/ImageReading.h"
 #include "imagepalette/MostPresentPoint.h"
 #include "imagepalette/ThemeScore.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 constexpr int firstColorChannelTolerance = 1;
 constexpr double otherColorsOklabTolerance = 0.02;
-
-QStringList codesOf(const ImagePalette& palette) {
-    QStringList codes;
-    for (const PaletteColor& color : palette.colors)
-        codes << hexCode(color.color);
-    return codes;
-}
 
 // Whether a ranking equals a reference ranking: the first color within one step per channel,
 // the others within an OKLab distance of 0.02.
@@ -201,7 +195,8 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(int, count);
         QFETCH(QStringList, rankings);
-        const QStringList ours = codesOf(paletteFromImage(imageFixture(picture + ".png"), count));
+        const QStringList ours =
+            colorCodes(paletteFromImage(imageFixture(picture + ".png"), count));
         const bool matched =
             std::any_of(rankings.begin(), rankings.end(),
                         [&](const QString& ranking) { return matches(ours, ranking.split(' ')); });
@@ -256,8 +251,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, keptCount);
         const QString noise = imageFixture("noise.png");
-        QCOMPARE(codesOf(paletteFromImage(noise, count)),
-                 codesOf(paletteFromImage(noise, keptCount)));
+        QCOMPARE(colorCodes(paletteFromImage(noise, count)),
+                 colorCodes(paletteFromImage(noise, keptCount)));
     }
 
     void pictureWithoutOpaquePixelsIsRefused() {
@@ -270,6 +265,11 @@ private slots:
                  QStringLiteral("Cannot read the image \"%1\". It has no opaque pixels")
                      .arg(QDir::toNativeSeparators(path)));
         QVERIFY(paletteFromPicture(clear).colors.empty());
+        QCOMPARE(errorOf([&] { paletteOfNamedPicture(clear, QStringLiteral("Pasted image")); }),
+                 QStringLiteral("Cannot read the image \"Pasted image\". It has no opaque pixels"));
+        const QString noise = imageFixture("noise.png");
+        QCOMPARE(colorCodes(paletteOfNamedPicture(readReducedImage(noise), noise)),
+                 colorCodes(paletteFromImage(noise)));
     }
 
     // Two reds of nearly one hue share their hue's population, so the more chromatic scores

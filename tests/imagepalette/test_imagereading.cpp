@@ -22,11 +22,6 @@ QImage stripes(QSize size) {
     return image;
 }
 
-QString refusal(const QString& path, const QString& fault) {
-    return QStringLiteral("Cannot read the image \"%1\". %2")
-        .arg(QDir::toNativeSeparators(path), fault);
-}
-
 const QString damaged = QStringLiteral("Its image data are damaged or cut short");
 
 QByteArray cutShort(const QByteArray& bytes) {
@@ -131,7 +126,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(fileName);
         writeAll(path, bytes);
-        QCOMPARE(errorOf([&] { readReducedImage(path); }), refusal(path, fault));
+        QCOMPARE(errorOf([&] { readReducedImage(path); }), imageRefusal(path, fault));
     }
 
     // Whole files of the formats whose cut-short forms are refused above are read.
@@ -201,7 +196,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("none.png"));
         QCOMPARE(errorOf([&] { readReducedImage(path); }),
-                 refusal(path, QStringLiteral("No such file or directory")));
+                 imageRefusal(path, QStringLiteral("No such file or directory")));
     }
 };
 

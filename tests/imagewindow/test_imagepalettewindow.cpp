@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "colorspace/HexCode.h"
 #include "exchange/PaletteModel.h"
+#include "imagepalette/ImageFixtures.h"
 #include "imagepalette/ImagePalette.h"
 #include "imagepalette/ImageReading.h"
 #include "imagewindow/ColorSwatch.h"
@@ -20,15 +21,6 @@
 using namespace huevane;
 
 namespace {
-
-QString fixture(const QString& name) {
-    return QStringLiteral(HUEVANE_FIXTURES "/imagepalette/") + name;
-}
-
-QString refusal(const QString& path, const QString& fault) {
-    return QStringLiteral("Cannot read the image \"%1\". %2")
-        .arg(QDir::toNativeSeparators(path), fault);
-}
 
 // What the window hands the main window: the colors made current, the rows
 // added to the palette grid. Captions are their names, so a test sees which
@@ -252,8 +244,8 @@ private slots:
         MainWindowStandIn main;
         ImagePaletteWindow window(main.hooks(), nullptr);
         window.setColorCount(count);
-        window.showImageFile(fixture(file));
-        const ImagePalette expected = paletteFromImage(fixture(file), count);
+        window.showImageFile(imageFixture(file));
+        const ImagePalette expected = paletteFromImage(imageFixture(file), count);
         QVERIFY(window.isVisible());
         QCOMPARE(swatchCodes(window), colorCodes(expected));
         QCOMPARE(markPixels(window), pointsOf(expected));
@@ -272,21 +264,22 @@ private slots:
     void countChangesTheSwatches() {
         MainWindowStandIn main;
         ImagePaletteWindow window(main.hooks(), nullptr);
-        window.showImageFile(fixture("freshflower.png"));
+        window.showImageFile(imageFixture("freshflower.png"));
         auto* box = window.findChild<QSpinBox*>("ImageColorCount");
         QCOMPARE(box->value(), defaultPaletteCount);
         QCOMPARE(box->minimum(), 1);
         QCOMPARE(box->maximum(), maxPaletteCount);
         for (int count : {9, 1, maxPaletteCount, 3}) {
             box->setValue(count);
-            const ImagePalette expected = paletteFromImage(fixture("freshflower.png"), count);
+            const ImagePalette expected = paletteFromImage(imageFixture("freshflower.png"), count);
             QCOMPARE(swatchCodes(window), colorCodes(expected));
             QCOMPARE(markPixels(window), pointsOf(expected));
             QCOMPARE(window.findChildren<ColorSwatch*>().size(), expected.colors.size());
         }
         // The next picture keeps the count the user chose.
-        window.showImageFile(fixture("ladybird.png"));
-        QCOMPARE(swatchCodes(window), colorCodes(paletteFromImage(fixture("ladybird.png"), 3)));
+        window.showImageFile(imageFixture("ladybird.png"));
+        QCOMPARE(swatchCodes(window),
+                 colorCodes(paletteFromImage(imageFixture("ladybird.png"), 3)));
     }
 
     // A click on a swatch makes its color current as every color source does:
@@ -294,7 +287,7 @@ private slots:
     void clickMakesTheColorCurrent() {
         MainWindowStandIn main;
         ImagePaletteWindow window(main.hooks(), nullptr);
-        window.showImageFile(fixture("blocks.png"));
+        window.showImageFile(imageFixture("blocks.png"));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(swatchCodes(window),
                  QStringList({"2196F3", "FF9800", "F44336", "4CAF50", "9E9E9E"}));
@@ -311,8 +304,8 @@ private slots:
         MainWindowStandIn main;
         ImagePaletteWindow window(main.hooks(), nullptr);
         window.setColorCount(12);
-        window.showImageFile(fixture("ladybird.png"));
-        const QStringList codes = colorCodes(paletteFromImage(fixture("ladybird.png"), 12));
+        window.showImageFile(imageFixture("ladybird.png"));
+        const QStringList codes = colorCodes(paletteFromImage(imageFixture("ladybird.png"), 12));
         QCOMPARE(codes.size(), 12);
         window.findChild<QPushButton*>("AddImagePalette")->click();
         QCOMPARE(main.addedRows.size(), 1);
@@ -331,7 +324,7 @@ private slots:
         MainWindowStandIn main;
         ImagePaletteWindow window(main.hooks(), nullptr);
         window.setColorCount(3);
-        window.showImageFile(fixture("blocks.png"));
+        window.showImageFile(imageFixture("blocks.png"));
         auto* button = window.findChild<QPushButton*>("SchemeFromImagePalette");
         QCOMPARE(button->text(), QString("<SchemeFromImage1>"));
         button->click();
@@ -350,22 +343,22 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("fault");
         QTest::newRow("renamed text file")
-            << fixture("renamed-text.png")
+            << imageFixture("renamed-text.png")
             << "It is not an image file in a format this program reads";
         QTest::newRow("truncated PNG")
-            << fixture("truncated.png") << "Its image data are damaged or cut short";
-        QTest::newRow("huge") << fixture("huge-header.png")
+            << imageFixture("truncated.png") << "Its image data are damaged or cut short";
+        QTest::newRow("huge") << imageFixture("huge-header.png")
                               << "It is 20000 × 20000 pixels; images of at most 100 megapixels "
                                  "are read";
         QTest::newRow("transparent only")
-            << fixture("transparent.png").replace("transparent", "none-opaque") << "";
+            << imageFixture("transparent.png").replace("transparent", "none-opaque") << "";
     }
     void refusedFilesChangeNothing() {
         QFETCH(QString, file);
         QFETCH(QString, fault);
         MainWindowStandIn main;
         ImagePaletteWindow window(main.hooks(), nullptr);
-        window.showImageFile(fixture("blocks.png"));
+        window.showImageFile(imageFixture("blocks.png"));
         const QStringList before = swatchCodes(window);
         const QString title = window.windowTitle();
         QTemporaryDir dir;
@@ -378,7 +371,7 @@ private slots:
             QVERIFY(clear.save(path));
             fault = "It has no opaque pixels";
         }
-        QCOMPARE(errorOf([&] { window.showImageFile(path); }), refusal(path, fault));
+        QCOMPARE(errorOf([&] { window.showImageFile(path); }), imageRefusal(path, fault));
         QCOMPARE(swatchCodes(window), before);
         QCOMPARE(window.windowTitle(), title);
         QCOMPARE(window.pictureName(), QString("blocks"));
@@ -389,7 +382,7 @@ private slots:
     void picturesInMemoryAreReducedLikeFiles() {
         MainWindowStandIn main;
         ImagePaletteWindow window(main.hooks(), nullptr);
-        const QImage photo = QImage(fixture("ladybird.png")).scaled(640, 480);
+        const QImage photo = QImage(imageFixture("ladybird.png")).scaled(640, 480);
         window.showPicture(photo, "Pasted");
         const ImagePalette expected = paletteFromPicture(reducedPicture(photo));
         QCOMPARE(window.picture().picture().size(), QSize(256, 192));
@@ -400,7 +393,7 @@ private slots:
         QImage clear(4, 4, QImage::Format_ARGB32);
         clear.fill(Qt::transparent);
         QCOMPARE(errorOf([&] { window.showPicture(clear, "Clear"); }),
-                 refusal("Clear", "It has no opaque pixels"));
+                 imageRefusal("Clear", "It has no opaque pixels"));
         QCOMPARE(window.pictureName(), QString("Pasted"));
     }
 };

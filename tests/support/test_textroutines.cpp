@@ -1,3 +1,4 @@
+#include "support/DecimalDigits.h"
 #include "support/FileNames.h"
 #include "support/ProgramPaths.h"
 #include "support/StrMan.h"
@@ -183,6 +184,41 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         QCOMPARE(huevane::decodeText(bytes), expected);
+    }
+
+    void byteOrderMarkDropped_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("mark") << QStringLiteral("\uFEFFGIMP") << "GIMP";
+        QTest::newRow("no mark") << "GIMP"
+                                 << "GIMP";
+        QTest::newRow("mark alone") << QStringLiteral("\uFEFF") << "";
+        QTest::newRow("only the first")
+            << QStringLiteral("\uFEFF\uFEFFa") << QStringLiteral("\uFEFFa");
+        QTest::newRow("mark later") << QStringLiteral("a\uFEFF") << QStringLiteral("a\uFEFF");
+    }
+    void byteOrderMarkDropped() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(withoutByteOrderMark(text), expected);
+    }
+
+    void asciiNumbers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("digits") << "0123456789" << true;
+        QTest::newRow("one digit") << "7" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("sign") << "-5" << false;
+        QTest::newRow("letter") << "12a" << false;
+        QTest::newRow("space") << "1 2" << false;
+        QTest::newRow("arabic-indic digits") << QStringLiteral("\u0665\u0660") << false;
+        QTest::newRow("full-width digit") << QStringLiteral("\uFF15") << false;
+    }
+    void asciiNumbers() {
+        QFETCH(QString, text);
+        QFETCH(bool, expected);
+        QCOMPARE(isAsciiNumber(text), expected);
     }
 
     void windows1251Codes() {

@@ -1,6 +1,6 @@
-// Prints the rows of tests/colorspace/test_gamutmapping.cpp: OKLCH colors mapped
+// Prints the rows of tests/colorspace/test_colorcore.cpp: OKLCH colors mapped
 // into sRGB by color.js's CSS Color 4 gamut mapping ("css" method), as bytes,
-// and CIELAB (D65) of a few sRGB colors. Run: node gamut.mjs (with colorjs.io installed).
+// and CIELAB (D65) of a few sRGB colors. Run: npm install && npm run gamut
 import Color from "colorjs.io";
 
 const oklch = [

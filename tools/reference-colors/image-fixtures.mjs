@@ -4,7 +4,7 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { crc32 } from 'node:zlib';
-import { encodePng } from './png-files.mjs';
+import { encodePng, lcg } from './png-files.mjs';
 
 function picture(width, height, colorAt) {
     const pixels = Buffer.alloc(width * height * 4);
@@ -28,13 +28,9 @@ function blockAt(x) {
     throw new Error('outside the blocks');
 }
 
-// A seeded generator, so the noise picture is the same on every run.
-function lcg(seed) {
-    let state = seed >>> 0;
-    return () => (state = (Math.imul(state, 1664525) + 1013904223) >>> 0) >>> 24;
-}
-
-const noise = lcg(20240601);
+// Bytes of a seeded generator, so the noise picture is the same on every run.
+const noiseStates = lcg(20240601);
+const noise = () => noiseStates() >>> 24;
 
 const fixtures = {
     'blocks': picture(60, 40, (x) => blockAt(x)),

@@ -13,7 +13,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { QuantizerCelebi, Score } from '@material/material-color-utilities';
-import { decodePng } from './png-files.mjs';
+import { decodePng, lcg } from './png-files.mjs';
 
 const folder = process.argv[2] ?? '../../tests/fixtures/imagepalette';
 const runs = 20;
@@ -25,12 +25,10 @@ const cases = [
     ['ladybird', 5], ['ladybird', 24], ['freshflower', 5], ['freshflower', 24],
 ];
 
+// Math.random's stand-in: numbers 0 <= x < 1 from the seeded generator.
 function seeded(seed) {
-    let state = seed >>> 0;
-    return () => {
-        state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-        return state / 4294967296;
-    };
+    const next = lcg(seed);
+    return () => next() / 4294967296;
 }
 
 function opaquePixels(name) {

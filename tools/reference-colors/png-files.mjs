@@ -2,6 +2,13 @@
 // which is what the fixtures and Qt's writer use.
 import { deflateSync, inflateSync, crc32 } from 'node:zlib';
 
+// A seeded linear congruential generator (the constants of Numerical Recipes):
+// each call gives the next 32-bit state, the same on every run.
+export function lcg(seed) {
+    let state = seed >>> 0;
+    return () => (state = (Math.imul(state, 1664525) + 1013904223) >>> 0);
+}
+
 const signature = Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]);
 
 function chunk(type, data) {

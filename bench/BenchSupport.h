@@ -2,8 +2,16 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
+
+// The middle of the values (the upper one of the two middles of an even count).
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // On the offscreen platform a benchmark of a window measures no window system:
 // where Xvfb is at hand the benchmark runs itself again on an X screen. Returns
