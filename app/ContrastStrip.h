@@ -26,6 +26,11 @@ public:
     // The cell of a pair, 0 to 4 in table order.
     QLabel* cell(int pair) const { return m_cells[pair]; }
 
+    // Names the color-vision mode the pages simulate at the start of the
+    // strip; an empty name (normal vision) shows nothing there.
+    void showSimulation(const QString& modeName);
+    QLabel* simulationLabel() const { return m_simulation; }
+
 signals:
     // A pair's cell was clicked: its menu is asked for at that screen point.
     void pairMenuRequested(int pair, const QPoint& globalPos);
@@ -37,6 +42,7 @@ private:
     ContrastWords words() const;
     void render();
 
+    QLabel* m_simulation = nullptr;
     std::array<QLabel*, contrastPairCount> m_cells{};
     std::array<QAction*, contrastPairCount> m_pairNames{};
     QAction* m_fails = nullptr;

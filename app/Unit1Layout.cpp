@@ -123,8 +123,10 @@ void TForm1::createLayout() {
     createBannerStrip(central);
     centralLayout->addWidget(Splitter1, 1);
     createAccessibility(central);
-    centralLayout->addWidget(m_contrastStrip);
+    // The banner's strip takes its height from the pages: the contrast strip
+    // stays at the foot of the window, where a click meant for it stays on it.
     centralLayout->addWidget(Panel5);
+    centralLayout->addWidget(m_contrastStrip);
     createUpperBand();
     createLowerBand();
     Splitter1->setStretchFactor(0, 0);
