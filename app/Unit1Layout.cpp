@@ -98,6 +98,25 @@ private:
     QWidget* m_grid;
 };
 
+// The window's client panel. Its least height counts the support banner's
+// strip also while the banner is hidden: when the banner shows, its height
+// comes out of the pages, never out of the window's foot, so neither the
+// window grows nor the contrast strip under the banner moves.
+class ClientPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setBanner(const QWidget* banner) { m_banner = banner; }
+    QSize minimumSizeHint() const override {
+        QSize least = QWidget::minimumSizeHint();
+        if (m_banner && m_banner->isHidden())
+            least.rheight() += m_banner->minimumHeight();
+        return least;
+    }
+
+private:
+    const QWidget* m_banner = nullptr;
+};
+
 // The desktop's interface face at the design's point size: the sizes of the
 // panels were drawn for it.
 QFont interfaceFont() {
@@ -112,7 +131,8 @@ void TForm1::createLayout() {
     setFont(interfaceFont());
     // The menus that pop up take the window's font as well.
     setAttribute(Qt::WA_WindowPropagation);
-    auto* central = namedPanel("Form1Client", this);
+    auto* central = new ClientPanel(this);
+    central->setObjectName(QStringLiteral("Form1Client"));
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
@@ -121,6 +141,7 @@ void TForm1::createLayout() {
     // Made in this order, which is also the order of the focus chain.
     Splitter1 = namedSplitter("Splitter1", Qt::Vertical, central);
     createBannerStrip(central);
+    central->setBanner(Panel5);
     centralLayout->addWidget(Splitter1, 1);
     createAccessibility(central);
     // The banner's strip takes its height from the pages: the contrast strip

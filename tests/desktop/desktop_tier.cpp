@@ -3,6 +3,7 @@
 // a headless Wayland compositor; closed as the title bar's close button closes
 // it, or ended with the session; then the files it left are read.
 // HUEVANE_DESKTOP names the desktop: openbox, icewm or weston.
+#include "DesktopFiles.h"
 #include "DesktopSession.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ using namespace desktopsession;
 namespace {
 
 const QByteArray firstRunSettings =
-    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=636\r\nHeight=585\r\n"
+    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=728\r\nHeight=742\r\n"
     "[Panel1]\r\nHeight=396\r\n[Panel6]\r\nWidth=116\r\n[Panel4]\r\nWidth=356\r\n"
     "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
     "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
@@ -35,36 +36,6 @@ const QByteArray firstRunSettings =
     "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n";
 const QByteArray historyAfterStart = "\t3366FF\t\r\n";
 const QByteArray emptyPalettes = QByteArray(10, '\t') + "\r\n";
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray boundsLines(const QRect& r) {
-    return QStringLiteral("[Form1]\r\nLeft=%1\r\nTop=%2\r\nWidth=%3\r\nHeight=%4\r\n")
-        .arg(r.left())
-        .arg(r.top())
-        .arg(r.width())
-        .arg(r.height())
-        .toLatin1();
-}
-
-// The bounds the settings file keeps.
-QRect storedBounds(const QString& path) {
-    const QString text = QString::fromLatin1(readAll(path));
-    auto value = [&](const char* key) {
-        const QRegularExpression line(QStringLiteral("\\n%1=(-?\\d+)\\r").arg(key));
-        return line.match("\n" + text.section("[Panel1]", 0, 0)).captured(1).toInt();
-    };
-    return QRect(value("Left"), value("Top"), value("Width"), value("Height"));
-}
 
 } // namespace
 
@@ -137,7 +108,7 @@ private slots:
               qPrintable(kind), extents.value(0), extents.value(1), extents.value(2),
               extents.value(3), sinceMapped.elapsed());
         QVERIFY(program.waitForPages(window));
-        QCOMPARE(desktop->outerBounds(window), QRect(284, 111, 636, 585));
+        QCOMPARE(desktop->outerBounds(window), QRect(284, 111, 728, 742));
         run("wmctrl", {"-i", "-c", window}, desktop->environment());
         QVERIFY(program.waitForExit());
         QCOMPARE(readAll(folder + "/huevane.ini"), firstRunSettings);
@@ -170,11 +141,11 @@ private slots:
         QRect maximized = startAndClose(folder, [&](const QString& window) {
             run("wmctrl", {"-i", "-r", window, "-b", "add,maximized_vert,maximized_horz"},
                 desktop->environment());
-            for (int i = 0; i < 100 && desktop->outerBounds(window).width() <= 636; ++i)
+            for (int i = 0; i < 100 && desktop->outerBounds(window).width() <= 728; ++i)
                 QThread::msleep(50);
             QThread::msleep(1500); // the new frame reaches the program
         });
-        QVERIFY(maximized.width() > 636);
+        QVERIFY(maximized.width() > 728);
         QCOMPARE(storedBounds(folder + "/huevane.ini"), maximized);
         // It comes back as a normal window with those bounds, and keeps them;
         // a frame that hung off the screen while maximized (icewm) is taken
@@ -215,12 +186,12 @@ private slots:
                 run("xdotool", {"windowsize", window, "660", "600"}, env);
                 run("xdotool", {"windowmove", window, "150", "90"}, env);
             }
-            for (int i = 0; i < 100 && desktop->outerBounds(window).width() == 636; ++i)
+            for (int i = 0; i < 100 && desktop->outerBounds(window).width() == 728; ++i)
                 QThread::msleep(50);
             QThread::msleep(1500); // the new frame reaches the program
         });
         QVERIFY(moved.isValid());
-        QVERIFY(moved != QRect(284, 111, 636, 585));
+        QVERIFY(moved != QRect(284, 111, 728, 742));
         QCOMPARE(storedBounds(folder + "/huevane.ini"), moved);
         QCOMPARE(startAndClose(folder), moved);
         QCOMPARE(storedBounds(folder + "/huevane.ini"), moved);
@@ -470,7 +441,7 @@ private slots:
         // Read back: the bounds and the history put there come back.
         const QRect bounds(16, 40, 700, 600);
         QByteArray settings = readAll(files + "huevane.ini");
-        settings.replace(boundsLines(QRect(284, 111, 636, 585)), boundsLines(bounds));
+        settings.replace(boundsLines(QRect(284, 111, 728, 742)), boundsLines(bounds));
         writeAll(files + "huevane.ini", settings);
         writeAll(files + "huevane_history.ini", "\tA1B2C3\t\r\n");
         {
