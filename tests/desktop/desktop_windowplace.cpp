@@ -7,6 +7,8 @@
 #include "DesktopFiles.h"
 #include "DesktopSession.h"
 
+#include <QPoint>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -34,7 +36,11 @@ constexpr int eyedropperItemY = 10;
 constexpr int bannerWaitMs = 75000;
 constexpr int bannerHeight = 13;
 
-// The ways a pick ends: a click on the screen, Enter or Esc.
+// Another program's window low on the screen, and a point of its text.
+constexpr auto otherWindowGeometry = "240x90+1000+850";
+constexpr QPoint otherWindowText{1100, 865};
+
+// The ways a pick ends: a click on another program's window, Enter or Esc.
 const QStringList pickEnds = {"click", "Return", "Escape"};
 
 // The window's client area as the X server has it, one pixel a value.
@@ -96,6 +102,10 @@ class DesktopWindowPlace : public QObject {
 
     QString kind = qEnvironmentVariable("HUEVANE_DESKTOP", "openbox");
     std::unique_ptr<Desktop> desktop;
+    // Another program's window, for the click that ends a pick: a click on
+    // the bare desktop takes the focus with some window managers (openbox),
+    // not with others (icewm).
+    QProcess otherProgram;
 
     static QString programFolder(QTemporaryDir& dir) {
         QFile::copy(HUEVANE_PROGRAM, dir.path() + "/huevane");
@@ -144,7 +154,8 @@ class DesktopWindowPlace : public QObject {
             return false;
         QThread::msleep(500); // the magnifier takes the focus
         if (end == "click")
-            tool("xdotool", {"click", "1"});
+            tool("xdotool", {"mousemove", QString::number(otherWindowText.x()),
+                             QString::number(otherWindowText.y()), "click", "1"});
         else
             tool("xdotool", {"key", end});
         const bool back = waitFor([&] { return viewable(window); }, 5000);
@@ -164,8 +175,21 @@ private slots:
         const QString failure = desktop->start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(!desktop->wayland(), "the window's state is watched through the X server");
+        otherProgram.setProcessEnvironment(desktop->environment());
+        otherProgram.start("xmessage", {"-geometry", otherWindowGeometry, "another program"});
+        QVERIFY(otherProgram.waitForStarted());
+        QVERIFY(waitFor(
+            [&] {
+                return !tool("xdotool", {"search", "--onlyvisible", "--class", "xmessage"})
+                            .isEmpty();
+            },
+            10000));
     }
-    void cleanupTestCase() { desktop.reset(); }
+    void cleanupTestCase() {
+        otherProgram.kill();
+        otherProgram.waitForFinished();
+        desktop.reset();
+    }
 
     // A maximized window comes back maximized after each way a pick ends,
     // with the bounds it had, and those are stored.
