@@ -98,23 +98,18 @@ private:
     QWidget* m_grid;
 };
 
-// The window's client panel. Its least height counts the support banner's
-// strip also while the banner is hidden: when the banner shows, its height
-// comes out of the pages, never out of the window's foot, so neither the
-// window grows nor the contrast strip under the banner moves.
-class ClientPanel : public QWidget {
+// The strip the support banner shows in, between the pages and the contrast
+// strip. It is as high as the banner where the pages can give that height;
+// in a window at its least height it gives up its own rows instead, so that
+// the window never grows nor the contrast strip at the foot moves.
+class BannerStrip : public QWidget {
 public:
-    using QWidget::QWidget;
-    void setBanner(const QWidget* banner) { m_banner = banner; }
-    QSize minimumSizeHint() const override {
-        QSize least = QWidget::minimumSizeHint();
-        if (m_banner && m_banner->isHidden())
-            least.rheight() += m_banner->minimumHeight();
-        return least;
+    explicit BannerStrip(QWidget* parent) : QWidget(parent) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        setMaximumHeight(bannerHeight);
     }
-
-private:
-    const QWidget* m_banner = nullptr;
+    QSize sizeHint() const override { return QSize(0, bannerHeight); }
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
 };
 
 // The desktop's interface face at the design's point size: the sizes of the
@@ -131,8 +126,7 @@ void TForm1::createLayout() {
     setFont(interfaceFont());
     // The menus that pop up take the window's font as well.
     setAttribute(Qt::WA_WindowPropagation);
-    auto* central = new ClientPanel(this);
-    central->setObjectName(QStringLiteral("Form1Client"));
+    auto* central = namedPanel("Form1Client", this);
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
@@ -141,7 +135,6 @@ void TForm1::createLayout() {
     // Made in this order, which is also the order of the focus chain.
     Splitter1 = namedSplitter("Splitter1", Qt::Vertical, central);
     createBannerStrip(central);
-    central->setBanner(Panel5);
     centralLayout->addWidget(Splitter1, 1);
     createAccessibility(central);
     // The banner's strip takes its height from the pages: the contrast strip
@@ -158,10 +151,10 @@ void TForm1::createLayout() {
     setPanel4Width(paletteAreaWidth);
 }
 
-// The strip at the foot of the window where the support banner slides in.
+// The strip under the pages where the support banner slides in.
 void TForm1::createBannerStrip(QWidget* central) {
-    Panel5 = namedPanel("Panel5", central);
-    Panel5->setFixedHeight(bannerHeight);
+    Panel5 = new BannerStrip(central);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->hide();
     JvBehaviorLabel1 = new AppearingLabel(Panel5);
     JvBehaviorLabel1->setObjectName(QStringLiteral("JvBehaviorLabel1"));

@@ -92,16 +92,31 @@ private slots:
     }
 
     // The banner's strip takes its height from the pages: the contrast strip
-    // keeps its place at the foot of the window, and nothing covers it.
+    // keeps its place at the foot of the window, and nothing covers it. In a
+    // window at its least height the banner's strip gives up its rows instead.
+    void stripKeepsItsPlaceWhenTheBannerShows_data() {
+        QTest::addColumn<bool>("least");
+        QTest::newRow("first start") << false;
+        QTest::newRow("least size") << true;
+    }
     void stripKeepsItsPlaceWhenTheBannerShows() {
+        QFETCH(bool, least);
+        if (least) {
+            form->resize(form->minimumSizeHint());
+            QTRY_COMPARE(form->size(), form->minimumSizeHint());
+        }
+        const QSize windowBefore = form->size();
         QWidget& strip = *part(*form, "ContrastStrip");
         QWidget& banner = *part(*form, "Panel5");
         QWidget& pages = *part(*form, "Splitter1");
         const QRect stripBefore = inWindow(strip, *form);
         const int pagesBefore = pages.height();
         banner.show();
-        QTRY_COMPARE(pages.height(), pagesBefore - banner.height());
+        QTRY_VERIFY(banner.isVisible());
+        QTRY_COMPARE(pages.height() + banner.height(), pagesBefore);
+        QCOMPARE(banner.height() == 0, least);
         QCOMPARE(inWindow(strip, *form), stripBefore);
+        QCOMPARE(form->size(), windowBefore);
         QVERIFY(!inWindow(banner, *form).intersects(stripBefore));
         QVERIFY(!inWindow(pages, *form).intersects(inWindow(banner, *form)));
         banner.hide();
