@@ -135,6 +135,9 @@ void TForm1::createLayout() {
     // Made in this order, which is also the order of the focus chain.
     Splitter1 = namedSplitter("Splitter1", Qt::Vertical, central);
     createBannerStrip(central);
+    // The pages take what the strips under them leave; their own wish for
+    // more height would squeeze the banner's strip.
+    Splitter1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     centralLayout->addWidget(Splitter1, 1);
     createAccessibility(central);
     // The banner's strip takes its height from the pages: the contrast strip

@@ -23,12 +23,10 @@ namespace {
 
 // The wheel's "Table header" pair shows its sample in the table header's color.
 constexpr uint32_t tableHeaderColor = 0xe54c00;
-// The white of the palette grid's empty area and of the preview's body cell,
-// both reaching down to the foot of the pages.
-constexpr uint32_t white = 0xffffff;
-// The least width of those together: the banner's band takes at least this
-// many white pixels a row.
-constexpr size_t whiteWidthLeast = 200;
+// The preview's page background, which fills the preview to its foot; the
+// strip shows it only in its first sample, left of previewFromX.
+constexpr uint32_t pageBackgroundColor = 0xffd940;
+constexpr int previewFromX = 100;
 // A point of the menu bar's "EyeDropper" item, in the window's client area.
 constexpr int eyedropperItemX = 80;
 constexpr int eyedropperItemY = 10;
@@ -49,10 +47,10 @@ struct WindowImage {
     int height = 0;
     std::vector<uint32_t> pixels;
 
-    // The lowest row that holds the color, or -1.
-    int lowestRowWith(uint32_t color) const {
+    // The lowest row that holds the color right of fromX, or -1.
+    int lowestRowWith(uint32_t color, int fromX = 0) const {
         for (int y = height - 1; y >= 0; --y)
-            for (int x = 0; x < width; ++x)
+            for (int x = fromX; x < width; ++x)
                 if ((pixels[size_t(y) * size_t(width) + size_t(x)] & 0xffffff) == color)
                     return y;
         return -1;
@@ -63,10 +61,6 @@ struct WindowImage {
             if ((pixels[size_t(y) * size_t(width) + size_t(x)] & 0xffffff) == color)
                 return x;
         return -1;
-    }
-    size_t count(uint32_t color) const {
-        return size_t(std::count_if(pixels.begin(), pixels.end(),
-                                    [color](uint32_t p) { return (p & 0xffffff) == color; }));
     }
 };
 
@@ -264,16 +258,20 @@ private slots:
         // The strip is the lowest line with the table header's color.
         const int stripRow = before.lowestRowWith(tableHeaderColor);
         QVERIFY(stripRow > before.height - 30);
-        const size_t whiteBefore = before.count(white);
-        // The banner takes a band as high as itself from the pages.
+        const int previewFoot = before.lowestRowWith(pageBackgroundColor, previewFromX);
+        QVERIFY(previewFoot > 0 && previewFoot < stripRow);
+        // The banner takes a band as high as itself from the foot of the pages.
         WindowImage shown;
         QVERIFY2(waitFor(
                      [&] {
                          shown = grabWindow(*desktop, window);
-                         return shown.count(white) + whiteWidthLeast * bannerHeight <= whiteBefore;
+                         return shown.lowestRowWith(pageBackgroundColor, previewFromX) <
+                                previewFoot;
                      },
                      bannerWaitMs),
                  "the banner did not show");
+        QCOMPARE(shown.lowestRowWith(pageBackgroundColor, previewFromX),
+                 previewFoot - bannerHeight);
         QCOMPARE(shown.lowestRowWith(tableHeaderColor), stripRow);
         // A click where the failing pair's sample was opens its menu.
         const int x = shown.firstColumnWith(stripRow, tableHeaderColor);
