@@ -91,13 +91,21 @@ QString svgFilterId(VisionMode mode) {
     return QStringLiteral("huevane-") + visionModeKey(mode);
 }
 
+// The filter's region in the page's own pixels, from its top left corner. A
+// region measured on the filtered element's box (the default) is fixed when the
+// filter first applies and does not grow with the page: part of a page widened
+// later would show unfiltered. This one covers any page a screen can show.
+constexpr int filterRegionSide = 100000;
+
 QString svgFilterMarkup(VisionMode mode) {
     return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\" "
                           "style=\"position:absolute\" aria-hidden=\"true\" focusable=\"false\">"
-                          "<filter id=\"%1\" color-interpolation-filters=\"linearRGB\">"
+                          "<filter id=\"%1\" color-interpolation-filters=\"linearRGB\" "
+                          "filterUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"%3\" "
+                          "height=\"%3\">"
                           "<feColorMatrix type=\"matrix\" values=\"%2\"/>"
                           "</filter></svg>")
-        .arg(svgFilterId(mode), colorMatrixValues(mode));
+        .arg(svgFilterId(mode), colorMatrixValues(mode), QString::number(filterRegionSide));
 }
 
 QString cssFilterRule(VisionMode mode, QStringView selector) {

@@ -5,8 +5,12 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <algorithm>
 
 namespace huevane {
 
@@ -46,6 +50,38 @@ LockToggle* stripLock(RoleLockSet& locks, const char* role, const QString& name,
     return toggle;
 }
 
+// A pair's cell: reached by Tab, and showing the focus as the style draws it.
+class PairCell : public QLabel {
+public:
+    explicit PairCell(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::TabFocus); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+};
+
+// The keys that open a cell's menu, as a click does: Enter, and the menu key
+// (or Shift+F10, which stands for it).
+bool opensMenu(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu:
+        return true;
+    case Qt::Key_F10:
+        return key.modifiers() == Qt::ShiftModifier;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ContrastStrip::ContrastStrip(RoleLockSet& locks, QWidget* parent) : QWidget(parent) {
@@ -55,6 +91,11 @@ ContrastStrip::ContrastStrip(RoleLockSet& locks, QWidget* parent) : QWidget(pare
     layout->setSpacing(cellPadding);
     // At most one line of text high.
     const int lineHeight = fontMetrics().height() + cellPadding;
+    m_simulation = new QLabel(this);
+    m_simulation->setObjectName(QStringLiteral("ContrastSimulation"));
+    m_simulation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_simulation->hide();
+    layout->addWidget(m_simulation);
     for (int i = 0; i < contrastPairCount; ++i) {
         const QString number = QString::number(i + 1);
         m_textLocks[i] =
@@ -70,7 +111,7 @@ ContrastStrip::ContrastStrip(RoleLockSet& locks, QWidget* parent) : QWidget(pare
         locksOfPair->addWidget(m_backgroundLocks[i]);
         layout->addLayout(locksOfPair);
         m_pairNames[i] = captionHolder(QLatin1String(rolePairs[i].captionKey), this);
-        auto* cell = new QLabel(this);
+        auto* cell = new PairCell(this);
         cell->setObjectName(QStringLiteral("ContrastCell") + number);
         cell->setTextFormat(Qt::RichText);
         // Each cell takes the width of its text where the window has room; a
@@ -98,6 +139,14 @@ void ContrastStrip::showScheme(const SchemeCodes& codes) {
         return;
     m_codes = codes;
     render();
+}
+
+void ContrastStrip::showSimulation(const QString& modeName) {
+    // The pages and the current color show simulated colors beside the true
+    // numbers: the mode's name in bold says so.
+    m_simulation->setText(QStringLiteral("<b>%1</b>").arg(modeName.toHtmlEscaped()));
+    m_simulation->setAccessibleName(modeName);
+    m_simulation->setVisible(!modeName.isEmpty());
 }
 
 ContrastWords ContrastStrip::words() const {
@@ -128,13 +177,19 @@ void ContrastStrip::render() {
 }
 
 bool ContrastStrip::eventFilter(QObject* watched, QEvent* event) {
+    const auto pair = std::find(m_cells.begin(), m_cells.end(), watched);
+    if (pair == m_cells.end())
+        return QWidget::eventFilter(watched, event);
+    const int i = int(pair - m_cells.begin());
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (int i = 0; i < contrastPairCount; ++i)
-            if (watched == m_cells[i]) {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                emit pairMenuRequested(i, mouse->globalPosition().toPoint());
-                return true;
-            }
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        emit pairMenuRequested(i, mouse->globalPosition().toPoint());
+        return true;
+    }
+    // From the keyboard the menu opens under the cell.
+    if (event->type() == QEvent::KeyPress && opensMenu(*static_cast<QKeyEvent*>(event))) {
+        emit pairMenuRequested(i, m_cells[i]->mapToGlobal(m_cells[i]->rect().bottomLeft()));
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -33,6 +33,11 @@ public:
     LockToggle* textLock(int pair) const { return m_textLocks[pair]; }
     LockToggle* backgroundLock(int pair) const { return m_backgroundLocks[pair]; }
 
+    // Names the color-vision mode the pages simulate at the start of the
+    // strip; an empty name (normal vision) shows nothing there.
+    void showSimulation(const QString& modeName);
+    QLabel* simulationLabel() const { return m_simulation; }
+
 signals:
     // A pair's cell was clicked: its menu is asked for at that screen point.
     void pairMenuRequested(int pair, const QPoint& globalPos);
@@ -44,6 +49,7 @@ private:
     ContrastWords words() const;
     void render();
 
+    QLabel* m_simulation = nullptr;
     std::array<QLabel*, contrastPairCount> m_cells{};
     std::array<LockToggle*, contrastPairCount> m_textLocks{};
     std::array<LockToggle*, contrastPairCount> m_backgroundLocks{};

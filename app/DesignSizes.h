@@ -21,6 +21,20 @@ constexpr int interfacePointSize = 8;
 // the first design by what these three add.
 constexpr QRect windowBounds{284, 111, 636, 585};
 
+// The window at its first start where the screen's free area has room for it
+// (a 1280 x 1024 screen has, a 1366 x 768 one too): the color wheel page gets
+// its whole width, all four swatch columns without scrolling, and the preview
+// page its whole height, with the support banner's band shown beside it, and
+// a window manager's frame of up to frameAllowance around them all.
+constexpr QSize roomyWindowSize{728, 742};
+constexpr QSize frameAllowance{10, 34};
+
+// What the two pages need to show whole: the color wheel page's width (its
+// four swatch columns and the color bar under them) and the preview page's
+// height.
+constexpr int wheelPageWholeWidth = 591;
+constexpr int previewPageWholeHeight = 255;
+
 // The splitters' handles, and the sizes the splitters start with.
 constexpr int splitterWidth = 5;
 constexpr int upperBandHeight = 396;  // Panel1

@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -210,7 +211,13 @@ void TForm1::applySettings(const WindowSettings& settings) {
 }
 
 void TForm1::readSettingsFile() {
-    applySettings(readSettings(settingsFileIn(m_folder), settings()));
+    WindowSettings current = settings();
+    // At the first start the window takes the room for both pages whole where
+    // the screen has it.
+    if (!QFileInfo::exists(settingsFileIn(m_folder)))
+        current.bounds =
+            firstStartBounds(design::windowBounds, design::roomyWindowSize, screenAreas().value(0));
+    applySettings(readSettings(settingsFileIn(m_folder), current));
 }
 
 WindowSettings TForm1::settingsToStore() {

@@ -206,6 +206,8 @@ private:
     void connectAccessibility();
     // Shows the pages as the mode shows them, now and after every rewrite.
     void setVisionMode(VisionMode mode);
+    // Names the simulated color-vision mode at the start of the contrast strip.
+    void showSimulatedMode();
     // The dark set's items of View (Unit1Schemes.cpp).
     void createSchemeCommands();
     // Takes both sets: the shown one becomes the preview scheme.

@@ -57,6 +57,9 @@ void TForm1::connectAccessibility() {
     connect(m_visionGroup, &QActionGroup::triggered, this, guarded([this](QAction* item) {
                 VisionModeClick(static_cast<VisionMode>(item->data().toInt()));
             }));
+    // The strip names the mode in the interface's language, also after a switch.
+    for (QAction* item : m_visionGroup->actions())
+        connect(item, &QAction::changed, this, guarded([this] { showSimulatedMode(); }));
     connect(m_contrastStrip, &ContrastStrip::pairMenuRequested, this,
             guarded([this](int pair, const QPoint& globalPos) {
                 ContrastStripPairClick(pair, globalPos);
@@ -84,6 +87,13 @@ void TForm1::setVisionMode(VisionMode mode) {
     for (Browser* page : {EmbeddedWB1, EmbeddedWB2})
         if (page)
             setPageDecoration(*page, filter.markup, filter.styleSheet);
+    showSimulatedMode();
+}
+
+void TForm1::showSimulatedMode() {
+    const QAction* item = findChild<QAction*>(visionActionName(m_visionMode));
+    const bool simulated = m_visionMode != VisionMode::Normal && item;
+    m_contrastStrip->showSimulation(simulated ? QString(item->text()).remove(u'&') : QString());
 }
 
 void TForm1::ContrastStripPairClick(int pair, const QPoint& globalPos) {

@@ -100,6 +100,20 @@ private:
     QWidget* m_grid;
 };
 
+// The strip the support banner shows in, between the pages and the contrast
+// strip. It is as high as the banner where the pages can give that height;
+// in a window at its least height it gives up its own rows instead, so that
+// the window never grows nor the contrast strip at the foot moves.
+class BannerStrip : public QWidget {
+public:
+    explicit BannerStrip(QWidget* parent) : QWidget(parent) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        setMaximumHeight(bannerHeight);
+    }
+    QSize sizeHint() const override { return QSize(0, bannerHeight); }
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
+};
+
 // The desktop's interface face at the design's point size: the sizes of the
 // panels were drawn for it.
 QFont interfaceFont() {
@@ -125,13 +139,16 @@ void TForm1::createLayout() {
     createBannerStrip(central);
     centralLayout->addWidget(Splitter1, 1);
     createAccessibility(central);
-    centralLayout->addWidget(m_contrastStrip);
-    centralLayout->addWidget(Panel5);
-    // Where a failed background write of the files is told, until one succeeds.
+    // Where a failed background write of the files is told, until one
+    // succeeds: above the banner, so the contrast strip keeps its place.
     m_saveFailureLabel = namedLabel("SaveFailureLabel1", QString(), central);
     m_saveFailureLabel->setWordWrap(true);
     m_saveFailureLabel->hide();
     centralLayout->addWidget(m_saveFailureLabel);
+    // The banner's strip takes its height from the pages: the contrast strip
+    // stays at the foot of the window, where a click meant for it stays on it.
+    centralLayout->addWidget(Panel5);
+    centralLayout->addWidget(m_contrastStrip);
     createUpperBand();
     createLowerBand();
     Splitter1->setStretchFactor(0, 0);
@@ -142,10 +159,10 @@ void TForm1::createLayout() {
     setPanel4Width(paletteAreaWidth);
 }
 
-// The strip at the foot of the window where the support banner slides in.
+// The strip under the pages where the support banner slides in.
 void TForm1::createBannerStrip(QWidget* central) {
-    Panel5 = namedPanel("Panel5", central);
-    Panel5->setFixedHeight(bannerHeight);
+    Panel5 = new BannerStrip(central);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->hide();
     JvBehaviorLabel1 = new AppearingLabel(Panel5);
     JvBehaviorLabel1->setObjectName(QStringLiteral("JvBehaviorLabel1"));

@@ -45,6 +45,15 @@ QRect reachableBounds(const QRect& bounds, const QList<QRect>& screenAreas, cons
     return placed;
 }
 
+QRect firstStartBounds(const QRect& design, const QSize& roomy, const QRect& area) {
+    if (roomy.width() > area.width() || roomy.height() > area.height())
+        return design;
+    QRect placed(design.topLeft(), roomy);
+    placed.translate(shiftInto(placed.left(), roomy.width(), area.left(), area.right() + 1),
+                     shiftInto(placed.top(), roomy.height(), area.top(), area.bottom() + 1));
+    return placed;
+}
+
 QList<QRect> screenAreas() {
     QList<QRect> areas;
     if (QScreen* primary = QGuiApplication::primaryScreen())

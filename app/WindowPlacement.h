@@ -14,6 +14,11 @@ namespace huevane {
 QRect reachableBounds(const QRect& bounds, const QList<QRect>& screenAreas,
                       const QSize& minimum = QSize());
 
+// Where the window opens at its first start: with the roomy size where the
+// free area holds it wholly, at the design's top-left corner or moved as
+// little as needed to lie in the area; elsewhere at the design's bounds.
+QRect firstStartBounds(const QRect& design, const QSize& roomy, const QRect& area);
+
 // The free areas of the screens, the primary screen's first.
 QList<QRect> screenAreas();
 

@@ -152,12 +152,17 @@ void PaletteCommands::appendRows(const QList<QStringList>& rows) {
 void PaletteCommands::colorCellsFromCodes() {
     // Every cell that holds a code gets its color; the first code that does
     // not convert is reported once at the end, and its text stays as it was.
+    // An empty cell keeps the grid's own colors, as it had before the file was
+    // written: painted black it would read as the code 000000.
     FirstFailure failures;
     for (int row = 0; row < m_grid.rowCount(); ++row)
-        for (int column = 1; column < m_grid.columnCount(); ++column)
-            failures.run([&] {
-                colorCell(column, row, toQColor(CodeToColor(m_grid.cellText(column, row))));
-            });
+        for (int column = 1; column < m_grid.columnCount(); ++column) {
+            const QString code = m_grid.cellText(column, row);
+            if (code.isEmpty())
+                colorCell(column, row, QColor());
+            else
+                failures.run([&] { colorCell(column, row, toQColor(CodeToColor(code))); });
+        }
     failures.rethrow();
 }
 

@@ -5,11 +5,16 @@
 #include "desktop/X11Platform.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 namespace huevane {
 
 std::optional<QMargins> DesktopPlatform::frameExtents(const QWindow*) const {
     return std::nullopt;
+}
+
+bool DesktopPlatform::enlargedByWindowManager(const QWindow* window) const {
+    return window && (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 DesktopColorPicker* DesktopPlatform::makeColorPicker() const {

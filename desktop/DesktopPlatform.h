@@ -34,6 +34,12 @@ public:
     // borders.
     virtual std::optional<QMargins> frameExtents(const QWindow* window) const;
 
+    // Whether the window is maximized or full screen, as the window manager
+    // tells it now. Qt's own window state follows the window manager's some
+    // time later: until then a frame change of a maximized window can look
+    // like one of a window that stands where it was put.
+    virtual bool enlargedByWindowManager(const QWindow* window) const;
+
     // The screen the magnifier reads.
     virtual ScreenAccess screenAccess() const { return primaryScreenAccess(); }
 

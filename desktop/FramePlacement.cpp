@@ -24,6 +24,7 @@ QRect FramePlacement::outerBounds() const {
 
 void FramePlacement::setOuterBounds(const QRect& bounds) {
     m_wantedBounds = bounds;
+    m_leftWherePlaced = false;
     placeClient();
 }
 
@@ -51,12 +52,23 @@ bool FramePlacement::standsWherePlaced() const {
 void FramePlacement::placeAgainForFrame() {
     if (!m_window.isVisible() || frameMargins() == m_placedMargins)
         return;
+    // A maximized or full-screen window has the frame and the place the window
+    // manager gives it; putting the bounds asked for would take that back.
+    if (m_platform.enlargedByWindowManager(m_window.windowHandle())) {
+        m_leftWherePlaced = true;
+        return;
+    }
     // Before the first frame no one can have moved the window by its title
-    // bar: where the platform put it on showing does not count.
-    if (m_placedMargins.isNull() || standsWherePlaced())
+    // bar: where the platform put it on showing does not count. Once the user
+    // or the window manager has moved or resized it, it stays theirs: a frame
+    // that goes and comes again (the window hidden and shown) is no reason to
+    // put it back.
+    if (!m_leftWherePlaced && (m_placedMargins.isNull() || standsWherePlaced())) {
         placeClient();
-    else
+    } else {
+        m_leftWherePlaced = true;
         m_placedMargins = frameMargins();
+    }
 }
 
 } // namespace huevane

@@ -46,9 +46,10 @@ private:
 
     QWidget& m_window;
     const DesktopPlatform& m_platform;
-    QRect m_wantedBounds;     // outer bounds asked for, frame included
-    QRect m_placedClient;     // where the client area was put for them
-    QMargins m_placedMargins; // the frame they were put with
+    QRect m_wantedBounds;           // outer bounds asked for, frame included
+    QRect m_placedClient;           // where the client area was put for them
+    QMargins m_placedMargins;       // the frame they were put with
+    bool m_leftWherePlaced = false; // moved or resized since, by the user or the window manager
 };
 
 } // namespace huevane

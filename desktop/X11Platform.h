@@ -10,6 +10,8 @@ namespace huevane {
 class X11Platform : public DesktopPlatform {
 public:
     std::optional<QMargins> frameExtents(const QWindow* window) const override;
+    // Read from the window's _NET_WM_STATE on the server, as well as from Qt.
+    bool enlargedByWindowManager(const QWindow* window) const override;
     ScreenAccess screenAccess() const override;
 };
 

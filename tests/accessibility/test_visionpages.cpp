@@ -117,6 +117,37 @@ private slots:
         QVERIFY(page.alerts.isEmpty());
     }
 
+    // A page widened after its filter came is filtered to its right edge: a
+    // strong page background shows the mode across the whole view.
+    void widenedPageIsFilteredWhole_data() {
+        QTest::addColumn<bool>("wheel");
+        QTest::newRow("color wheel") << true;
+        QTest::newRow("preview") << false;
+    }
+    void widenedPageIsFilteredWhole() {
+        QFETCH(bool, wheel);
+        WrittenPage page(wheel ? colorWheelTemplate() : previewTemplate());
+        QVERIFY(page.exposed);
+        page.eval("document.body.style.backgroundColor = '#FFD940'; true");
+        const VisionPageFilter filter = visionPageFilter(VisionMode::Protanopia);
+        setPageDecoration(page.browser, filter.markup, filter.styleSheet);
+        const Rgb8 predicted = simulateVision(*rgbFromHex(u"FFD940"), VisionMode::Protanopia);
+        // The bottom right corner lies below and beside what either page holds.
+        QVERIFY(QTest::qWaitFor([&] { return near(shownAt(page, QPoint(630, 550)), predicted); }));
+        page.browser.resize(1400, 700);
+        const QList<QPoint> farPoints = {QPoint(1396, 2), QPoint(1396, 690), QPoint(900, 690)};
+        for (const QPoint& point : farPoints) {
+            const auto filtered = [&] {
+                return page.browser.width() == 1400 && near(shownAt(page, point), predicted);
+            };
+            QVERIFY2(QTest::qWaitFor(filtered, 10000),
+                     qPrintable(QStringLiteral("%1,%2 shows %3, predicted %4")
+                                    .arg(point.x())
+                                    .arg(point.y())
+                                    .arg(hexCode(shownAt(page, point)), hexCode(predicted))));
+        }
+    }
+
     void wheelKeepsItsCodeAndNormalVisionTakesTheFilterAway() {
         WrittenPage page(colorWheelTemplate());
         QVERIFY(page.exposed);

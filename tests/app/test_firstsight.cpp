@@ -205,6 +205,30 @@ private slots:
         QVERIFY(grid.viewport()->height() >= grid.defaultRowHeight());
     }
 
+    // The first start on the tests' 1280 x 1024 screen: the color wheel page
+    // has its whole width and the preview page its whole height, with the
+    // support banner shown as well, and room left for a window manager's frame.
+    void firstStartShowsBothPagesWhole() {
+        QTemporaryDir dir;
+        TForm1 form(dir.path() + "/", fakePages());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.outerBounds().size(), design::roomyWindowSize);
+        const QWidget* wheel = part<QWidget>(form, "EmbeddedWB1");
+        const QWidget* preview = part<QWidget>(form, "EmbeddedWB2");
+        QVERIFY(wheel->width() - design::frameAllowance.width() >= design::wheelPageWholeWidth);
+        QVERIFY(wheel->height() >= design::upperBandHeight);
+        part<QWidget>(form, "Panel5")->show();
+        QTRY_VERIFY(part<QWidget>(form, "Panel5")->isVisible());
+        QTRY_VERIFY(preview->height() < design::roomyWindowSize.height() / 2);
+        QVERIFY2(preview->height() - design::frameAllowance.height() >=
+                     design::previewPageWholeHeight,
+                 qPrintable(QString::number(preview->height())));
+        QVERIFY(preview->width() >= design::roomyWindowSize.width() -
+                                        design::frameAllowance.width() - design::paletteAreaWidth -
+                                        design::splitterWidth);
+    }
+
     void storedSmallerSizeOpensAtTheLeast() {
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";

@@ -39,7 +39,8 @@ private slots:
         TForm1 form(dir.path() + "/", fakePages());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.outerBounds(), QRect(284, 111, 636, 585));
+        // The first start on a screen with room for both pages whole.
+        QCOMPARE(form.outerBounds(), QRect(284, 111, 728, 742));
         QCOMPARE(form.windowTitle(), QString("Huevane program v 0.11"));
         QCOMPARE(form.panel1Height(), 396);
         QCOMPARE(form.panel6Width(), 116);

@@ -36,7 +36,11 @@ const QByteArray olderBuildFile =
     "[Str]\r\nLangFile=\r\n";
 const QByteArray accessibilityDefaults =
     "[Accessibility]\r\nContrastStrip=1\r\nVisionMode=normal\r\n";
-const QByteArray firstRunFile = olderBuildFile + accessibilityDefaults;
+// At the first start on the tests' 1280 x 1024 screen the window takes the
+// room that shows both pages whole.
+const QByteArray firstRunFile =
+    QByteArray(olderBuildFile).replace("Width=636\r\nHeight=585", "Width=728\r\nHeight=742") +
+    accessibilityDefaults;
 
 // Which file the path names now: an atomic write puts a new one in its place.
 ino_t inodeOf(const QString& path) {
@@ -168,7 +172,7 @@ private slots:
             QVERIFY(form);
             form->showMaximized();
             QTRY_VERIFY(form->isMaximized());
-            QTRY_VERIFY(form->outerBounds().width() > 636);
+            QTRY_VERIFY(form->outerBounds().width() > 728);
             maximized = form->outerBounds();
             QVERIFY(form->close());
         }
@@ -395,6 +399,36 @@ private slots:
         QCOMPARE(huevane::reachableBounds(
                      bounds, {QRect(0, 0, 1024, 768), QRect(1024, 0, 1280, 1024)}, QSize(200, 100)),
                  expected);
+    }
+
+    // The first start takes the roomy size where the free area holds it, moved
+    // into the area as little as needed; elsewhere the design's bounds.
+    void firstStartBounds_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << QRect(284, 111, 728, 742);
+        QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768) << QRect(284, 26, 728, 742);
+        QTest::newRow("1366 x 768, panel at the bottom")
+            << QRect(0, 0, 1366, 742) << QRect(284, 0, 728, 742);
+        QTest::newRow("1366 x 768, panel at the top")
+            << QRect(0, 26, 1366, 742) << QRect(284, 26, 728, 742);
+        QTest::newRow("too low for the roomy size")
+            << QRect(0, 0, 1366, 741) << QRect(284, 111, 636, 585);
+        QTest::newRow("too narrow for the roomy size")
+            << QRect(0, 0, 727, 1024) << QRect(284, 111, 636, 585);
+        QTest::newRow("narrow, left of the design's corner")
+            << QRect(0, 0, 800, 900) << QRect(72, 111, 728, 742);
+        QTest::newRow("area beside the origin")
+            << QRect(1280, 0, 1280, 1024) << QRect(1280, 111, 728, 742);
+    }
+    void firstStartBounds() {
+        QFETCH(QRect, area);
+        QFETCH(QRect, expected);
+        const QRect placed =
+            huevane::firstStartBounds(QRect(284, 111, 636, 585), QSize(728, 742), area);
+        QCOMPARE(placed, expected);
+        if (placed.size() == QSize(728, 742))
+            QVERIFY(area.contains(placed));
     }
 
     // A hand-edited file with absurd bounds: the window opens on the screen,

@@ -63,6 +63,51 @@ private slots:
         }
     }
 
+    // The places the roomy first start gives the pages hold them whole: the
+    // wheel page's four swatch columns and its color bar without a horizontal
+    // scroll, the preview page without scrolling either way.
+    void pagesShowWholeInTheirPlaces_data() {
+        QTest::addColumn<bool>("wheel");
+        QTest::addColumn<QSize>("place");
+        QTest::newRow("color wheel")
+            << true << QSize(design::wheelPageWholeWidth, design::upperBandHeight);
+        QTest::newRow("preview") << false
+                                 << QSize(design::roomyWindowSize.width() -
+                                              design::frameAllowance.width() -
+                                              design::paletteAreaWidth - design::splitterWidth,
+                                          design::previewPageWholeHeight);
+    }
+    void pagesShowWholeInTheirPlaces() {
+        QFETCH(bool, wheel);
+        QFETCH(QSize, place);
+        WrittenPage page(wheel ? colorWheelTemplate() : previewTemplate());
+        QVERIFY(page.exposed);
+        page.browser.resize(place);
+        QTRY_COMPARE(page.eval("[innerWidth, innerHeight]").toList(),
+                     QVariantList({place.width(), place.height()}));
+        const QVariantList scroll = page.eval("[document.documentElement.scrollWidth, "
+                                              "document.documentElement.scrollHeight]")
+                                        .toList();
+        QVERIFY2(scroll.value(0).toInt() <= place.width(), qPrintable(scroll.value(0).toString()));
+        if (wheel) {
+            const QVariantList rights =
+                page.eval("Array.from(document.querySelectorAll('.swatch')).map("
+                          "function (e) { return e.getBoundingClientRect().right; })")
+                    .toList();
+            QCOMPARE(rights.size(), 16);
+            for (const QVariant& right : rights)
+                QVERIFY(right.toDouble() <= place.width());
+        } else {
+            QVERIFY2(scroll.value(1).toInt() <= place.height(),
+                     qPrintable(scroll.value(1).toString()));
+        }
+        // A narrower wheel page scrolls: the width is the least that holds it.
+        if (wheel) {
+            page.browser.resize(place - QSize(20, 0));
+            QTRY_VERIFY(page.eval("document.documentElement.scrollWidth > innerWidth").toBool());
+        }
+    }
+
     void buttonCaptionsFitTheirButtons() {
         WrittenPage page(colorWheelTemplate());
         QVERIFY(page.exposed);

@@ -7,6 +7,7 @@
 #include "pages/PageBridge.h"
 #include "support/ErrorReport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -88,6 +89,115 @@ private slots:
         const QRect stripRect = inWindow(*strip, *form);
         for (const char* name : {"EmbeddedWB1", "EmbeddedWB2", "Panel5"})
             QVERIFY2(!stripRect.intersects(inWindow(*part(*form, name), *form)), name);
+    }
+
+    // The banner's strip takes its height from the pages: the contrast strip
+    // keeps its place at the foot of the window, and nothing covers it. In a
+    // window at its least height the banner's strip gives up its rows instead.
+    void stripKeepsItsPlaceWhenTheBannerShows_data() {
+        QTest::addColumn<bool>("least");
+        QTest::newRow("first start") << false;
+        QTest::newRow("least size") << true;
+    }
+    void stripKeepsItsPlaceWhenTheBannerShows() {
+        QFETCH(bool, least);
+        if (least) {
+            form->resize(form->minimumSizeHint());
+            QTRY_COMPARE(form->size(), form->minimumSizeHint());
+        }
+        const QSize windowBefore = form->size();
+        QWidget& strip = *part(*form, "ContrastStrip");
+        QWidget& banner = *part(*form, "Panel5");
+        QWidget& pages = *part(*form, "Splitter1");
+        const QRect stripBefore = inWindow(strip, *form);
+        const int pagesBefore = pages.height();
+        banner.show();
+        QTRY_VERIFY(banner.isVisible());
+        QTRY_COMPARE(pages.height() + banner.height(), pagesBefore);
+        QCOMPARE(banner.height() == 0, least);
+        QCOMPARE(inWindow(strip, *form), stripBefore);
+        QCOMPARE(form->size(), windowBefore);
+        QVERIFY(!inWindow(banner, *form).intersects(stripBefore));
+        QVERIFY(!inWindow(pages, *form).intersects(inWindow(banner, *form)));
+        banner.hide();
+        QTRY_COMPARE(pages.height(), pagesBefore);
+        QCOMPARE(inWindow(strip, *form), stripBefore);
+    }
+
+    // Tab reaches each cell; Enter or the menu key opens the cell's fix menu,
+    // which offers the fixes for a failing pair only.
+    void cellsOpenTheirMenuFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("fixes");
+        QTest::newRow("Return, failing links") << int(Qt::Key_Return) << 0 << 3 << true;
+        QTest::newRow("Enter, failing links") << int(Qt::Key_Enter) << 0 << 3 << true;
+        QTest::newRow("menu key, failing header") << int(Qt::Key_Menu) << 0 << 2 << true;
+        QTest::newRow("Shift+F10, failing links")
+            << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 3 << true;
+        QTest::newRow("Return, passing body text") << int(Qt::Key_Return) << 0 << 5 << false;
+    }
+    void cellsOpenTheirMenuFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, cell);
+        QFETCH(bool, fixes);
+        form->Timer1Timer();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* target = part<QLabel>(*form, qPrintable(QString("ContrastCell%1").arg(cell)));
+        QWidget* before = target->previousInFocusChain();
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), target);
+        auto* menu = part<QMenu>(*form, "PopupMenu4");
+        QVERIFY(!menu->isVisible());
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(action(*form, "Suggestcolor1").isEnabled(), fixes);
+        QCOMPARE(action(*form, "Applysuggestion1").isEnabled(), fixes);
+        // The menu opens at the cell, not where the mouse pointer happens to be.
+        QVERIFY(menu->geometry().top() >= target->mapToGlobal(QPoint(0, 0)).y());
+        menu->hide();
+        // Other keys leave the menu closed.
+        QTest::keyClick(target, Qt::Key_A);
+        QVERIFY(!menu->isVisible());
+    }
+
+    // The pages show a simulated mode: its name starts the strip, in the
+    // interface's language; normal vision names nothing.
+    void simulatedModeIsNamedOnTheStrip_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("protanopia") << "Visionprotanopia1"
+                                    << "Protanopia";
+        QTest::newRow("achromatopsia") << "Visionachromatopsia1"
+                                       << "Achromatopsia";
+        QTest::newRow("normal") << "Visionnormal1"
+                                << "";
+    }
+    void simulatedModeIsNamedOnTheStrip() {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        auto* label = part<QLabel>(*form, "ContrastSimulation");
+        QVERIFY(!label->isVisible());
+        action(*form, "Visiondeuteranopia1").trigger();
+        QVERIFY(label->isVisible());
+        action(*form, qPrintable(item)).trigger();
+        QCOMPARE(label->isVisible(), !name.isEmpty());
+        if (!name.isEmpty()) {
+            QVERIFY2(label->text().contains(name), qPrintable(label->text()));
+            QCOMPARE(label->accessibleName(), name);
+            // It starts the strip, left of every pair.
+            QVERIFY(inWindow(*label, *form).right() < inWindow(linksCell(*form), *form).left());
+            QVERIFY(inWindow(*label, *form).right() <
+                    inWindow(*part(*form, "ContrastCell1"), *form).left());
+        }
+        // A stored mode is named again at the next start.
+        QVERIFY(form->close());
+        open();
+        QCOMPARE(part<QLabel>(*form, "ContrastSimulation")->isVisible(), !name.isEmpty());
     }
 
     // A click on a role of the preview colors it a moment later, from the
@@ -202,6 +312,9 @@ private slots:
         QCOMPARE(spokenCells(*form)[2], QString("Ссылки 3.81:1 не проходит AA"));
         QVERIFY(linksCell(*form).text().contains("3.81:1 мало"));
         QCOMPARE(action(*form, "Visionprotanopia1").text(), QString("Протанопия"));
+        action(*form, "Visionprotanopia1").trigger();
+        QCOMPARE(part<QLabel>(*form, "ContrastSimulation")->accessibleName(),
+                 QString("Протанопия"));
     }
 };
 

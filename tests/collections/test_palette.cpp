@@ -487,14 +487,26 @@ private slots:
         QCOMPARE(grid->cellTextColor(2, 0), colorOf("E54C00"));
     }
 
+    // Empty cells keep the grid's own colors: black would read as 000000.
     void loadedPalettesAreColoredFromTheirCodes() {
         grid->setCells(11, {{"a", "FF0000", "", "33"}, warm});
         commands->colorCellsFromCodes();
         QCOMPARE(grid->cellBackground(1, 0), QColor(255, 0, 0));
-        QCOMPARE(grid->cellBackground(2, 0), QColor(0, 0, 0));
+        QVERIFY(!grid->cellBackground(2, 0).isValid());
+        QVERIFY(!grid->cellTextColor(2, 0).isValid());
         QCOMPARE(grid->cellTextColor(3, 0), QColor(0x33, 0, 0));
-        QCOMPARE(grid->cellBackground(10, 1), QColor(0, 0, 0));
+        QVERIFY(!grid->cellBackground(10, 1).isValid());
         QVERIFY(!grid->cellBackground(0, 1).isValid());
+    }
+
+    // A cell emptied since it was colored loses its color when the grid is colored again.
+    void reloadedEmptyCellsLoseTheirOldColor() {
+        grid->setCells(11, {{"", "FF0000", "00FF00"}});
+        commands->colorCellsFromCodes();
+        grid->setCellText(1, 0, QString());
+        commands->colorCellsFromCodes();
+        QVERIFY(!grid->cellBackground(1, 0).isValid());
+        QCOMPARE(grid->cellBackground(2, 0), QColor(0, 255, 0));
     }
 
     // Imported rows go after the existing ones; only cells with a code take a color.

@@ -1,11 +1,14 @@
-// What the desktop tier's tests share: the files a first start leaves, a
-// program folder of the built program, and the way into the wheel page's code
-// box. HUEVANE_PROGRAM names the built program.
+// What the desktop tests share: the files a first start leaves, a program
+// folder of the built program, the way into the wheel page's code box, the
+// settings file's bounds and the screen's free area. HUEVANE_PROGRAM names the
+// built program.
 #pragma once
 
 #include "DesktopSession.h"
 
 #include <QFile>
+#include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -13,7 +16,7 @@
 namespace desktopsession {
 
 inline const QByteArray firstRunSettings =
-    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=636\r\nHeight=585\r\n"
+    "[Form1]\r\nLeft=284\r\nTop=111\r\nWidth=728\r\nHeight=742\r\n"
     "[Panel1]\r\nHeight=396\r\n[Panel6]\r\nWidth=116\r\n[Panel4]\r\nWidth=356\r\n"
     "[DefColors]\r\nBODY0=FFD940\r\nHEADER0=000000\r\n"
     "TABLEHEADER0=E54C00\r\nTABLELINK0=FFBE82\r\nTABLEBODY0=FFFFFF\r\n"
@@ -55,6 +58,37 @@ inline void focusCodeBox(const Desktop& desktop, const QString& window) {
     for (int i = 0; i < 5; ++i)
         run("xdotool", {"key", "--window", window, "Tab"}, env);
     run("xdotool", {"key", "--window", window, "ctrl+a"}, env);
+}
+
+// The settings file's lines of the window's outer bounds.
+inline QByteArray boundsLines(const QRect& r) {
+    return QStringLiteral("[Form1]\r\nLeft=%1\r\nTop=%2\r\nWidth=%3\r\nHeight=%4\r\n")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.width())
+        .arg(r.height())
+        .toLatin1();
+}
+
+// The bounds the settings file keeps.
+inline QRect storedBounds(const QString& path) {
+    const QString text = QString::fromLatin1(readAll(path));
+    auto value = [&](const char* key) {
+        const QRegularExpression line(QStringLiteral("\\n%1=(-?\\d+)\\r").arg(key));
+        return line.match("\n" + text.section("[Panel1]", 0, 0)).captured(1).toInt();
+    };
+    return QRect(value("Left"), value("Top"), value("Width"), value("Height"));
+}
+
+// The screen's free area as the window manager tells it; empty when it
+// tells none.
+inline QRect workArea(const Desktop& desktop) {
+    const QStringList area =
+        run("xprop", {"-root", "_NET_WORKAREA"}, desktop.environment()).section('=', 1).split(',');
+    if (area.size() < 4)
+        return {};
+    return QRect(area[0].trimmed().toInt(), area[1].trimmed().toInt(), area[2].trimmed().toInt(),
+                 area[3].trimmed().toInt());
 }
 
 } // namespace desktopsession

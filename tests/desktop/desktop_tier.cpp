@@ -23,29 +23,6 @@
 
 using namespace desktopsession;
 
-namespace {
-
-QByteArray boundsLines(const QRect& r) {
-    return QStringLiteral("[Form1]\r\nLeft=%1\r\nTop=%2\r\nWidth=%3\r\nHeight=%4\r\n")
-        .arg(r.left())
-        .arg(r.top())
-        .arg(r.width())
-        .arg(r.height())
-        .toLatin1();
-}
-
-// The bounds the settings file keeps.
-QRect storedBounds(const QString& path) {
-    const QString text = QString::fromLatin1(readAll(path));
-    auto value = [&](const char* key) {
-        const QRegularExpression line(QStringLiteral("\\n%1=(-?\\d+)\\r").arg(key));
-        return line.match("\n" + text.section("[Panel1]", 0, 0)).captured(1).toInt();
-    };
-    return QRect(value("Left"), value("Top"), value("Width"), value("Height"));
-}
-
-} // namespace
-
 class DesktopTier : public QObject {
     Q_OBJECT
 
@@ -106,7 +83,7 @@ private slots:
               qPrintable(kind), extents.value(0), extents.value(1), extents.value(2),
               extents.value(3), sinceMapped.elapsed());
         QVERIFY(program.waitForPages(window));
-        QCOMPARE(desktop->outerBounds(window), QRect(284, 111, 636, 585));
+        QCOMPARE(desktop->outerBounds(window), QRect(284, 111, 728, 742));
         run("wmctrl", {"-i", "-c", window}, desktop->environment());
         QVERIFY(program.waitForExit());
         QCOMPARE(readAll(folder + "/huevane.ini"), firstRunSettings);
@@ -139,11 +116,11 @@ private slots:
         QRect maximized = startAndClose(folder, [&](const QString& window) {
             run("wmctrl", {"-i", "-r", window, "-b", "add,maximized_vert,maximized_horz"},
                 desktop->environment());
-            for (int i = 0; i < 100 && desktop->outerBounds(window).width() <= 636; ++i)
+            for (int i = 0; i < 100 && desktop->outerBounds(window).width() <= 728; ++i)
                 QThread::msleep(50);
             QThread::msleep(1500); // the new frame reaches the program
         });
-        QVERIFY(maximized.width() > 636);
+        QVERIFY(maximized.width() > 728);
         QCOMPARE(storedBounds(folder + "/huevane.ini"), maximized);
         // It comes back as a normal window with those bounds, and keeps them;
         // a frame that hung off the screen while maximized (icewm) is taken
@@ -184,12 +161,12 @@ private slots:
                 run("xdotool", {"windowsize", window, "660", "600"}, env);
                 run("xdotool", {"windowmove", window, "150", "90"}, env);
             }
-            for (int i = 0; i < 100 && desktop->outerBounds(window).width() == 636; ++i)
+            for (int i = 0; i < 100 && desktop->outerBounds(window).width() == 728; ++i)
                 QThread::msleep(50);
             QThread::msleep(1500); // the new frame reaches the program
         });
         QVERIFY(moved.isValid());
-        QVERIFY(moved != QRect(284, 111, 636, 585));
+        QVERIFY(moved != QRect(284, 111, 728, 742));
         QCOMPARE(storedBounds(folder + "/huevane.ini"), moved);
         QCOMPARE(startAndClose(folder), moved);
         QCOMPARE(storedBounds(folder + "/huevane.ini"), moved);
@@ -426,7 +403,7 @@ private slots:
         // Read back: the bounds and the history put there come back.
         const QRect bounds(16, 40, 700, 600);
         QByteArray settings = readAll(files + "huevane.ini");
-        settings.replace(boundsLines(QRect(284, 111, 636, 585)), boundsLines(bounds));
+        settings.replace(boundsLines(QRect(284, 111, 728, 742)), boundsLines(bounds));
         writeAll(files + "huevane.ini", settings);
         writeAll(files + "huevane_history.ini", "\tA1B2C3\t\r\n");
         {

@@ -15,8 +15,10 @@ namespace {
 struct FramingPlatform : DesktopPlatform {
     QMargins frame;
     bool positionsTold = true;
+    bool enlarged = false;
 
     bool tellsWindowPositions() const override { return positionsTold; }
+    bool enlargedByWindowManager(const QWindow*) const override { return enlarged; }
     std::optional<QMargins> frameExtents(const QWindow* window) const override {
         if (!window || !window->isVisible() || frame.isNull())
             return std::nullopt;
@@ -50,6 +52,7 @@ private slots:
     void init() {
         platform.frame = {};
         platform.positionsTold = true;
+        platform.enlarged = false;
     }
 
     // The frame comes after the window maps and changes later: each time the
@@ -84,6 +87,28 @@ private slots:
         QCOMPARE(window.geometry(), moved);
         QCOMPARE(placement.outerBounds(), moved.marginsAdded(thinnerTitleBar));
         QCOMPARE(placement.placedFrame(), thinnerTitleBar);
+    }
+
+    // A maximize changes the frame before Qt has seen the new size: the window
+    // manager's word counts, and the window is not put back.
+    void maximizedWindowIsNotPutBack() {
+        QWidget window;
+        FramePlacement placement(window, platform);
+        showFramed(window, placement, platform, titleBar);
+        const QRect placed = window.geometry();
+        platform.enlarged = true;
+        platform.frame = thinnerTitleBar;
+        placement.placeAgainForFrame();
+        QCOMPARE(window.geometry(), placed);
+        // Back to normal, where the window manager put it: it stays there.
+        platform.enlarged = false;
+        platform.frame = titleBar;
+        window.move(window.pos() + QPoint(0, 30));
+        QTRY_VERIFY(window.geometry() != placed);
+        const QRect restored = window.geometry();
+        platform.frame = thinnerTitleBar;
+        placement.placeAgainForFrame();
+        QCOMPARE(window.geometry(), restored);
     }
 
     // Where the platform tells no position, the one asked for is kept: when
