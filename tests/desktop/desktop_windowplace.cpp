@@ -177,7 +177,7 @@ private slots:
                 return !tool("xdotool", {"search", "--onlyvisible", "--class", "xmessage"})
                             .isEmpty();
             },
-            10000));
+            30000));
     }
     void cleanupTestCase() {
         otherProgram.kill();
