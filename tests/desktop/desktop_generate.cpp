@@ -1,8 +1,8 @@
 // Space on the real program: typed into the color wheel page it goes to the
 // page, typed where no page or text box has the focus it puts a proposal of
 // new colors on the preview. HUEVANE_DESKTOP names the X desktop.
-#include "DesktopSession.h"
 #include "DesktopFiles.h"
+#include "DesktopSession.h"
 
 #include <QTemporaryDir>
 #include <QTest>
