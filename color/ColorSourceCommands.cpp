@@ -4,6 +4,15 @@
 
 namespace huevane {
 
+void makeColorCurrent(const ColorSourceCallbacks& callbacks, TColor color) {
+    callbacks.SetWheelColor(ColorToCode(color));
+    callbacks.AddToHistory(color);
+}
+
+void makeColorCurrent(const ColorSourceCallbacks& callbacks, Rgb8 color) {
+    makeColorCurrent(callbacks, colorOf(color));
+}
+
 void GammaPanelCommand::JvGammaPanel1ChangeColor(TColor foreground, TColor background) {
     if (GammaChanging)
         return;
@@ -17,8 +26,7 @@ void GammaPanelCommand::JvGammaPanel1ChangeColor(TColor foreground, TColor backg
 void GammaPanelCommand::apply(TColor color, TColor& lastApplied) {
     if (color == lastApplied)
         return;
-    m_callbacks.SetWheelColor(ColorToCode(color));
-    m_callbacks.AddToHistory(color);
+    makeColorCurrent(m_callbacks, color);
     // Left unchanged when a step above fails, so the next event tries again.
     lastApplied = color;
 }
@@ -30,8 +38,7 @@ void ColorDialog2Click(ColorAsker& ColorDialog1, const ColorSourceCallbacks& cal
     const std::optional<TColor> chosen = ColorDialog1.askColor(start);
     if (!chosen)
         return;
-    callbacks.SetWheelColor(ColorToCode(*chosen));
-    callbacks.AddToHistory(*chosen);
+    makeColorCurrent(callbacks, *chosen);
 }
 
 } // namespace huevane

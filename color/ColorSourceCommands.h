@@ -17,6 +17,10 @@ struct ColorSourceCallbacks {
     std::function<void(TColor color)> AddToHistory;
 };
 
+// Makes a color current: the wheel shows its code, then the history lists it.
+void makeColorCurrent(const ColorSourceCallbacks& callbacks, TColor color);
+void makeColorCurrent(const ColorSourceCallbacks& callbacks, Rgb8 color);
+
 // Applies the gamma panel's colors that changed since they were last applied:
 // background first, then foreground.
 class GammaPanelCommand {

@@ -1,6 +1,5 @@
 #include "imagewindow/ImagePaletteWindow.h"
 
-#include "colorspace/HexCode.h"
 #include "imagepalette/ImageReading.h"
 #include "imagewindow/ColorSwatch.h"
 #include "imagewindow/ImageSources.h"
@@ -170,9 +169,7 @@ void ImagePaletteWindow::schemeFromFirstColor() {
 }
 
 void ImagePaletteWindow::makeCurrent(const ColorSwatch& swatch) {
-    const Rgb8 color = swatch.color();
-    m_hooks.sources.SetWheelColor(hexCode(color));
-    m_hooks.sources.AddToHistory(rgbColor(color.red, color.green, color.blue));
+    makeColorCurrent(m_hooks.sources, swatch.color());
 }
 
 } // namespace huevane

@@ -251,11 +251,8 @@ void ScalesWindow::render() {
 }
 
 void ScalesWindow::stepClicked(const ScaleSwatch& swatch) {
-    const QString code = swatch.code();
-    if (code.isEmpty())
-        return;
-    m_hooks.sources.SetWheelColor(code);
-    m_hooks.sources.AddToHistory(CodeToColor(code));
+    if (const std::optional<Rgb8>& color = swatch.color())
+        makeColorCurrent(m_hooks.sources, *color);
 }
 
 void ScalesWindow::stepMenuRequested(const ScaleSwatch& swatch, const QPoint& globalPos) {
