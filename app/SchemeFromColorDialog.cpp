@@ -1,5 +1,6 @@
 #include "app/SchemeFromColorDialog.h"
 
+#include "color/QtColors.h"
 #include "colorspace/ColorText.h"
 #include "colorspace/HexCode.h"
 #include "generate/SchemeFromColor.h"
@@ -38,7 +39,7 @@ QLabel* newSwatch(QWidget* parent) {
 void paintSwatch(QLabel* swatch, const std::optional<Rgb8>& color) {
     QPalette palette = swatch->parentWidget()->palette();
     if (color)
-        palette.setColor(QPalette::Window, QColor(color->red, color->green, color->blue));
+        palette.setColor(QPalette::Window, toQColor(*color));
     swatch->setPalette(palette);
 }
 

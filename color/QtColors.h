@@ -12,6 +12,10 @@ inline QColor toQColor(TColor color) {
     return QColor(redOf(color), greenOf(color), blueOf(color));
 }
 
+inline QColor toQColor(Rgb8 color) {
+    return QColor(color.red, color.green, color.blue);
+}
+
 inline TColor fromQColor(const QColor& color) {
     const QColor rgb = color.toRgb();
     return rgbColor(rgb.red(), rgb.green(), rgb.blue());

@@ -1,6 +1,7 @@
 #include "imagewindow/ColorSwatch.h"
 
 #include "accessibility/WcagContrast.h"
+#include "color/QtColors.h"
 #include "colorspace/HexCode.h"
 
 #include <QPainter>
@@ -14,8 +15,7 @@ constexpr QSize swatchSize(92, 40);
 } // namespace
 
 QColor textColorOn(Rgb8 color) {
-    const Rgb8 ink = betterOfBlackAndWhite(color);
-    return QColor(ink.red, ink.green, ink.blue);
+    return toQColor(betterOfBlackAndWhite(color));
 }
 
 ColorSwatch::ColorSwatch(int rank, Rgb8 color, QWidget* parent)
@@ -36,7 +36,7 @@ QSize ColorSwatch::sizeHint() const {
 void ColorSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
-    painter.fillRect(inside, QColor(m_color.red, m_color.green, m_color.blue));
+    painter.fillRect(inside, toQColor(m_color));
     // A pressed or focused swatch shows a frame in the text color.
     const QColor ink = textColorOn(m_color);
     painter.setPen(isDown() || hasFocus() ? QPen(ink, 2) : QPen(palette().color(QPalette::Mid)));

@@ -1,5 +1,6 @@
 #include "imagewindow/MarkedPicture.h"
 
+#include "color/QtColors.h"
 #include "imagewindow/ColorSwatch.h"
 
 #include <QPainter>
@@ -73,7 +74,7 @@ void MarkedPicture::paintEvent(QPaintEvent*) {
                           QSizeF(2 * markRadius, 2 * markRadius));
         // A white ring inside a black one shows on light and dark parts alike.
         painter.setPen(QPen(Qt::black, 3));
-        painter.setBrush(QColor(mark.color.red, mark.color.green, mark.color.blue));
+        painter.setBrush(toQColor(mark.color));
         painter.drawEllipse(disc);
         painter.setPen(QPen(Qt::white, 1.5));
         painter.setBrush(Qt::NoBrush);

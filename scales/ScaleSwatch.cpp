@@ -1,6 +1,7 @@
 #include "scales/ScaleSwatch.h"
 
 #include "accessibility/WcagContrast.h"
+#include "color/QtColors.h"
 #include "colorspace/HexCode.h"
 
 #include <QContextMenuEvent>
@@ -11,13 +12,9 @@ namespace huevane {
 
 namespace {
 
-QColor qColorOf(Rgb8 rgb) {
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 // Black or white, whichever contrasts more with the color.
 QColor textColorOn(Rgb8 rgb) {
-    return qColorOf(betterOfBlackAndWhite(rgb));
+    return toQColor(betterOfBlackAndWhite(rgb));
 }
 
 } // namespace
@@ -52,7 +49,7 @@ void ScaleSwatch::paintEvent(QPaintEvent*) {
         painter.drawText(area, Qt::AlignCenter, m_name);
         return;
     }
-    painter.fillRect(area, qColorOf(*m_color));
+    painter.fillRect(area, toQColor(*m_color));
     // A hairline edge keeps the lightest steps apart from the window.
     painter.setPen(isDown() ? palette().color(QPalette::Text) : palette().color(QPalette::Mid));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
