@@ -4,6 +4,7 @@
 #include "colorspace/ColorText.h"
 #include "colorspace/HexCode.h"
 #include "generate/SchemeFromColor.h"
+#include "support/StrMan.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -43,15 +44,6 @@ void paintSwatch(QLabel* swatch, const std::optional<Rgb8>& color) {
     swatch->setPalette(palette);
 }
 
-// The title from the menu item that opens the dialog: "Scheme from color..."
-// gives "Scheme from color".
-QString titleOf(QString caption) {
-    caption.remove(u'&');
-    while (caption.endsWith(u'.') || caption.endsWith(u'\x2026'))
-        caption.chop(1);
-    return caption;
-}
-
 QLabel* columnHead(const QString& text, QWidget* parent) {
     auto* head = new QLabel(text, parent);
     QFont font = head->font();
@@ -67,7 +59,7 @@ SchemeFromColorDialog::SchemeFromColorDialog(const SchemeFromColorTexts& texts,
     : QDialog(parent), m_roleNames(texts.roleNames), m_lightWord(texts.light),
       m_darkWord(texts.dark) {
     setObjectName(QStringLiteral("SchemeFromColorForm"));
-    setWindowTitle(titleOf(texts.menuCaption));
+    setWindowTitle(dialogTitleOf(texts.menuCaption));
 
     m_seed = new QLineEdit(seedCode, this);
     m_seed->setObjectName(QStringLiteral("SchemeSeedEdit"));

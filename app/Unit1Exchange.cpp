@@ -9,6 +9,7 @@
 #include "exchange/SchemeExport.h"
 #include "pages/PageBridge.h"
 #include "support/ErrorReport.h"
+#include "support/StrMan.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,14 +29,6 @@ template <class Menu> Menu* named(Menu* menu, const char* name) {
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
     return menu;
-}
-
-// A dialog's title from the menu item that opens it: "Palettes..." gives "Palettes".
-QString titleOf(const QAction* item) {
-    QString title = item->text().remove(u'&');
-    while (title.endsWith(u'.'))
-        title.chop(1);
-    return title;
 }
 
 } // namespace
@@ -118,13 +111,14 @@ void TForm1::createExchangeCommands() {
 void TForm1::exportToFile(const QAction* item, ExportShape shape,
                           const std::function<PaletteDocument()>& contents) {
     PaletteFileDialog& dialog = m_seams.paletteDialog ? *m_seams.paletteDialog : *m_paletteChooser;
-    exportPalettes(dialog, titleOf(item), contents, shape);
+    exportPalettes(dialog, dialogTitleOf(item->text()), contents, shape);
 }
 
 void TForm1::ImportPalettes1Click() {
     PaletteFileDialog& dialog = m_seams.paletteDialog ? *m_seams.paletteDialog : *m_paletteChooser;
     const QAction* item = findChild<QAction*>(QStringLiteral("ImportPalettes1"));
-    const std::optional<ImportedPalettes> imported = importPalettes(dialog, titleOf(item));
+    const std::optional<ImportedPalettes> imported =
+        importPalettes(dialog, dialogTitleOf(item->text()));
     if (!imported)
         return;
     recordStep(PalettePart, caption(QStringLiteral("StepImportPalettes1")),

@@ -16,6 +16,7 @@
 #include "scheme/RoleLockSet.h"
 #include "support/Error.h"
 #include "support/ErrorReport.h"
+#include "support/StrMan.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -51,14 +52,6 @@ bool isTextBox(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget) ||
            qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
-}
-
-// The title of a window from the menu item's caption: "&Generate..." gives "Generate".
-QString titleOf(QString caption) {
-    caption.remove(u'&');
-    while (caption.endsWith(u'.') || caption.endsWith(u'\x2026'))
-        caption.chop(1);
-    return caption;
 }
 
 } // namespace
@@ -120,7 +113,7 @@ void TForm1::retranslateGeneration() {
     if (!m_generateDialog)
         return;
     GenerateDialogTexts texts{
-        .title = titleOf(caption(QStringLiteral("Generate1"))),
+        .title = dialogTitleOf(caption(QStringLiteral("Generate1"))),
         .rule = caption(QStringLiteral("GenerateRule1")),
         .ruleNames = {},
         .contrast = caption(QStringLiteral("GenerateContrast1")),

@@ -5,6 +5,7 @@
 #include "exchange/ScaleSheets.h"
 #include "scales/ScaleSwatch.h"
 #include "support/ErrorReport.h"
+#include "support/StrMan.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -21,14 +22,6 @@ constexpr QSize startSize{900, 250};
 constexpr int swatchGap = 2;
 // What a tone scale's name has after the scale's own: "primary tone".
 constexpr auto toneSuffix = " tone";
-
-// A dialog's title from the caption of the button that opens it: "&Export..." gives "Export".
-QString titleOf(QString caption) {
-    caption.remove(u'&');
-    while (caption.endsWith(u'.'))
-        caption.chop(1);
-    return caption;
-}
 
 } // namespace
 
@@ -97,7 +90,7 @@ void ScalesWindow::retranslate() {
     m_nameLabel->setText(caption(nameCaption));
     m_preview->setText(caption(previewCaption));
     m_export->setText(caption(exportCaption));
-    m_name->setAccessibleName(titleOf(caption(nameCaption)).remove(u':'));
+    m_name->setAccessibleName(dialogTitleOf(caption(nameCaption)).remove(u':'));
     m_kindTitles = {caption(stepsCaption), caption(tonesCaption)};
     const QString hint = caption(stepHintCaption);
     for (const Row& row : m_rows)
@@ -262,8 +255,8 @@ void ScalesWindow::stepMenuRequested(const ScaleSwatch& swatch, const QPoint& gl
 
 void ScalesWindow::exportScales() {
     exportPalettes(
-        *m_hooks.exportDialog, titleOf(caption(exportCaption)), [this] { return shownScales(); },
-        ExportShape::Palettes);
+        *m_hooks.exportDialog, dialogTitleOf(caption(exportCaption)),
+        [this] { return shownScales(); }, ExportShape::Palettes);
 }
 
 } // namespace huevane

@@ -20,4 +20,11 @@ QString TStringManager::RemoveChars(const QString& text, const QString& charSet)
     return result;
 }
 
+QString dialogTitleOf(QString caption) {
+    caption.remove(u'&');
+    while (caption.endsWith(u'.') || caption.endsWith(u'\x2026'))
+        caption.chop(1);
+    return caption;
+}
+
 } // namespace huevane

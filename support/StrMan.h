@@ -18,4 +18,9 @@ public:
 // The program-wide instance.
 extern const TStringManager StrMan;
 
+// A dialog's title from the caption of the menu item or button that opens it:
+// without accelerator marks and trailing dots or ellipses ("&Export..." gives
+// "Export", "Generate scheme\u2026" gives "Generate scheme").
+QString dialogTitleOf(QString caption);
+
 } // namespace huevane

@@ -84,6 +84,30 @@ private slots:
         QCOMPARE(StrMan.RemoveChars(text, set), expected);
     }
 
+    void dialogTitleOf_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("accelerator and dots") << "&Export..."
+                                              << "Export";
+        QTest::newRow("ellipsis character")
+            << QStringLiteral("Generate scheme\u2026") << "Generate scheme";
+        QTest::newRow("accelerator inside") << "Scheme from &color..."
+                                            << "Scheme from color";
+        QTest::newRow("plain caption") << "Scales"
+                                       << "Scales";
+        QTest::newRow("dots inside stay") << "Save as v1.2"
+                                          << "Save as v1.2";
+        QTest::newRow("colon stays") << "&Name:"
+                                     << "Name:";
+        QTest::newRow("only dots") << "..."
+                                   << "";
+    }
+    void dialogTitleOf() {
+        QFETCH(QString, caption);
+        QFETCH(QString, expected);
+        QCOMPARE(huevane::dialogTitleOf(caption), expected);
+    }
+
     void changeFileExtension_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("extension");
