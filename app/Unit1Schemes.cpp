@@ -6,6 +6,7 @@
 #include "generate/DarkTwin.h"
 #include "generate/RoleColors.h"
 #include "pages/PageArea.h"
+#include "scheme/PreviewRoles.h"
 #include "support/Error.h"
 #include "support/ErrorReport.h"
 
@@ -72,9 +73,6 @@ void TForm1::SchemeFromColor1Click() {
 }
 
 void TForm1::schemeFromSeed(const QString& seedCode) {
-    std::array<QString, roleCount> roleNames;
-    for (int i = 0; i < roleCount; ++i)
-        roleNames[i] = caption(QLatin1String(previewRoles[i].captionKey));
     SchemeFromColorDialog dialog(
         SchemeFromColorTexts{
             .menuCaption = caption(QStringLiteral("SchemeFromColor1")),
@@ -82,7 +80,7 @@ void TForm1::schemeFromSeed(const QString& seedCode) {
             .contrast = caption(QStringLiteral("SchemeContrast1")),
             .light = caption(QStringLiteral("SchemeLight1")),
             .dark = caption(QStringLiteral("SchemeDark1")),
-            .roleNames = roleNames,
+            .roleNames = roleHumanNames(),
         },
         seedCode, this);
     if (dialog.exec() != QDialog::Accepted)
