@@ -1,5 +1,6 @@
 // The contrast strip, its fixes and the color-vision menu of the main window.
 #include "app/ContrastStrip.h"
+#include "app/NamedActions.h"
 #include "app/Unit1.h"
 #include "collections/History.h"
 #include "pages/PageBridge.h"
@@ -22,10 +23,8 @@ void TForm1::createAccessibility(QWidget* central) {
     m_contrastStrip = new ContrastStrip(*m_roleLocks, central);
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    Suggestcolor1 = PopupMenu4->addAction(QString());
-    Suggestcolor1->setObjectName(QStringLiteral("Suggestcolor1"));
-    Applysuggestion1 = PopupMenu4->addAction(QString());
-    Applysuggestion1->setObjectName(QStringLiteral("Applysuggestion1"));
+    Suggestcolor1 = addNamedAction(PopupMenu4, "Suggestcolor1");
+    Applysuggestion1 = addNamedAction(PopupMenu4, "Applysuggestion1");
 }
 
 // "View": the strip shown or hidden, and how the pages show their colors.
@@ -33,8 +32,7 @@ void TForm1::createViewMenu() {
     View1 = menuBar()->addMenu(QString());
     View1->setObjectName(QStringLiteral("View1"));
     View1->menuAction()->setObjectName(QStringLiteral("View1"));
-    ContrastStrip1 = View1->addAction(QString());
-    ContrastStrip1->setObjectName(QStringLiteral("ContrastStrip1"));
+    ContrastStrip1 = addNamedAction(View1, "ContrastStrip1");
     ContrastStrip1->setCheckable(true);
     ContrastStrip1->setChecked(true);
     Colorvision1 = View1->addMenu(QString());

@@ -1,4 +1,5 @@
 // Palette files (export and import) and colors copied as CSS texts.
+#include "app/NamedActions.h"
 #include "app/PaletteFileChooser.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
@@ -18,12 +19,6 @@
 namespace huevane {
 
 namespace {
-
-QAction* addNamedAction(QMenu* menu, const char* name) {
-    QAction* action = menu->addAction(QString());
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
 
 template <class Menu> Menu* named(Menu* menu, const char* name) {
     menu->setObjectName(QLatin1String(name));

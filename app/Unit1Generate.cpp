@@ -6,6 +6,7 @@
 #include "app/DesignSizes.h"
 #include "app/GenerateDialog.h"
 #include "app/LockToggle.h"
+#include "app/NamedActions.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/History.h"
@@ -58,10 +59,8 @@ bool isTextBox(const QWidget* widget) {
 
 void TForm1::createGenerateCommands() {
     View1->addSeparator();
-    Generate1 = View1->addAction(QString());
-    Generate1->setObjectName(QStringLiteral("Generate1"));
-    QAction* options = View1->addAction(QString());
-    options->setObjectName(QStringLiteral("GenerateWindow1"));
+    Generate1 = addNamedAction(View1, "Generate1");
+    QAction* options = addNamedAction(View1, "GenerateWindow1");
     // Beside the Scales button, the other source of colors from colors.
     SpeedButton4 = new QToolButton(Panel7);
     SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));

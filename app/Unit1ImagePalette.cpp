@@ -1,5 +1,6 @@
 // Palettes from images: the File menu's items of the image palette window,
 // and images dropped on the main window or pasted from the clipboard.
+#include "app/NamedActions.h"
 #include "app/Unit1.h"
 #include "collections/PaletteCommands.h"
 #include "colorspace/HexCode.h"
@@ -18,10 +19,8 @@ namespace huevane {
 
 void TForm1::createImagePalette() {
     N3->addSeparator();
-    QAction* open = N3->addAction(QString());
-    open->setObjectName(QStringLiteral("ImagePalette1"));
-    QAction* paste = N3->addAction(QString());
-    paste->setObjectName(QStringLiteral("PasteImage1"));
+    QAction* open = addNamedAction(N3, "ImagePalette1");
+    QAction* paste = addNamedAction(N3, "PasteImage1");
     // Text boxes (the pages' code boxes among them) take Ctrl+V first.
     paste->setShortcut(QKeySequence::Paste);
     connect(open, &QAction::triggered, this, guarded([this] { ImagePalette1Click(); }));

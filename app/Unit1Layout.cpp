@@ -6,6 +6,7 @@
 #include "app/ContrastStrip.h"
 #include "app/DesignSizes.h"
 #include "app/ExportDialog.h"
+#include "app/NamedActions.h"
 #include "app/SupportBanner.h"
 #include "collections/ColorGrid.h"
 #include "collections/PaletteMenu.h"
@@ -54,12 +55,6 @@ QLabel* namedLabel(const char* name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     return label;
-}
-
-QAction* namedAction(const char* name, const QString& caption, QObject* parent) {
-    auto* action = new QAction(caption, parent);
-    action->setObjectName(QLatin1String(name));
-    return action;
 }
 
 QTimer* namedTimer(const char* name, QObject* parent) {
@@ -279,11 +274,11 @@ void TForm1::createMenus() {
     N3 = bar->addMenu(QString());
     N3->setObjectName(QStringLiteral("N3"));
     N3->menuAction()->setObjectName(QStringLiteral("N3"));
-    Save1 = namedAction("Save1", QString(), this);
+    Save1 = namedAction("Save1", this);
     N3->addAction(Save1);
-    N1 = namedAction("N1", QString(), this);
+    N1 = namedAction("N1", this);
     bar->addAction(N1);
-    ColorDialog2 = namedAction("ColorDialog2", QString(), this);
+    ColorDialog2 = namedAction("ColorDialog2", this);
     bar->addAction(ColorDialog2);
     language1 = bar->addMenu(QString());
     language1->setObjectName(QStringLiteral("language1"));
@@ -300,13 +295,13 @@ void TForm1::createMenus() {
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Getpalette1 = namedAction("Getpalette1", QString(), PopupMenu2);
-    Savehtml1 = namedAction("Savehtml1", QString(), PopupMenu2);
+    Getpalette1 = namedAction("Getpalette1", PopupMenu2);
+    Savehtml1 = namedAction("Savehtml1", PopupMenu2);
     PopupMenu2->addAction(Getpalette1);
     PopupMenu2->addAction(Savehtml1);
 
     // In no menu: the caption of the choice a failed write at close offers.
-    namedAction("CloseWithoutSaving1", QString(), this);
+    namedAction("CloseWithoutSaving1", this);
 }
 
 void TForm1::createTimers() {

@@ -1,6 +1,7 @@
 // Keeping the history, the palettes and the settings on disk while the window
 // runs: each change is written shortly after it, with the same bytes the close
 // would write, so a crash or a power cut loses at most the last moment.
+#include "app/NamedActions.h"
 #include "app/PaletteFileChooser.h"
 #include "app/SettingsFile.h"
 #include "app/Unit1.h"
@@ -74,12 +75,10 @@ void TForm1::createBackgroundSaving() {
 
 void TForm1::createQuitCommand() {
     N3->addSeparator();
-    auto* quit = new QAction(N3);
-    quit->setObjectName(QStringLiteral("Quit1"));
+    QAction* quit = addNamedAction(N3, "Quit1");
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The shortcut works wherever the focus is in the window, as the menu's does.
     quit->setShortcutContext(Qt::WindowShortcut);
-    N3->addAction(quit);
     // close() asks as the title bar's button does: the files are written, and
     // a failed write may keep the window open.
     connect(quit, &QAction::triggered, this, [this] { close(); });

@@ -2,6 +2,7 @@
 // what it needs of the main window.
 #include "app/ButtonGlyphs.h"
 #include "app/DesignSizes.h"
+#include "app/NamedActions.h"
 #include "app/PaletteFileChooser.h"
 #include "app/Unit1.h"
 #include "color/ColorSourceCommands.h"
@@ -18,8 +19,7 @@ namespace huevane {
 
 void TForm1::createScales() {
     View1->addSeparator();
-    Scales1 = View1->addAction(QString());
-    Scales1->setObjectName(QStringLiteral("Scales1"));
+    Scales1 = addNamedAction(View1, "Scales1");
     // Beside the eyedropper and the color dialog, the other color sources.
     SpeedButton3 = new QToolButton(Panel7);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));

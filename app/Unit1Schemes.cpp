@@ -1,6 +1,7 @@
 // The preview's light and dark sets: which one the page shows, a scheme of
 // both from one color, and the dark twin of a light set made by hand.
 #include "app/ContrastStrip.h"
+#include "app/NamedActions.h"
 #include "app/SchemeFromColorDialog.h"
 #include "app/Unit1.h"
 #include "generate/DarkTwin.h"
@@ -15,21 +16,13 @@
 
 namespace huevane {
 
-namespace {
-QAction* addNamedItem(QMenu* menu, const char* name) {
-    QAction* item = menu->addAction(QString());
-    item->setObjectName(QLatin1String(name));
-    return item;
-}
-} // namespace
-
 void TForm1::createSchemeCommands() {
     View1->addSeparator();
-    DarkScheme1 = addNamedItem(View1, "DarkScheme1");
+    DarkScheme1 = addNamedAction(View1, "DarkScheme1");
     DarkScheme1->setCheckable(true);
     DarkScheme1->setEnabled(false); // until a dark set is made
-    QAction* fromColor = addNamedItem(View1, "SchemeFromColor1");
-    QAction* twin = addNamedItem(View1, "DarkTwin1");
+    QAction* fromColor = addNamedAction(View1, "SchemeFromColor1");
+    QAction* twin = addNamedAction(View1, "DarkTwin1");
 
     connect(DarkScheme1, &QAction::triggered, this,
             guarded([this](bool shown) { DarkScheme1Click(shown); }));

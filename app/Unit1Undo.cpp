@@ -4,6 +4,7 @@
 // through the same setters the commands use, so the files written at close are
 // of the state the user sees.
 #include "app/ContrastStrip.h"
+#include "app/NamedActions.h"
 #include "app/Unit1.h"
 #include "collections/ColorGrid.h"
 #include "collections/GridStateCommand.h"
@@ -41,11 +42,9 @@ void TForm1::createUndo() {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->menuAction()->setObjectName(QStringLiteral("Edit1"));
     menuBar()->insertMenu(N1, Edit1);
-    EditUndo1 = Edit1->addAction(QString());
-    EditUndo1->setObjectName(QStringLiteral("EditUndo1"));
+    EditUndo1 = addNamedAction(Edit1, "EditUndo1");
     EditUndo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EditRedo1 = Edit1->addAction(QString());
-    EditRedo1->setObjectName(QStringLiteral("EditRedo1"));
+    EditRedo1 = addNamedAction(Edit1, "EditRedo1");
     EditRedo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // The menu bar may hide; the keys work all the same.
