@@ -58,15 +58,28 @@ QString latin(const char* text) {
     return QString::fromLatin1(text);
 }
 
+// Each role's code under its input name in the section; a role without a key
+// keeps its code of defaults.
+PreviewScheme readScheme(const ProfileFile& file, const char* section,
+                         const PreviewScheme& defaults) {
+    PreviewScheme scheme;
+    for (int i = 0; i < roleCount; ++i)
+        scheme.codes[i] =
+            file.readString(latin(section), latin(previewRoles[i].name), defaults.codes[i]);
+    return scheme;
+}
+
+void writeScheme(ProfileFile& file, const char* section, const PreviewScheme& scheme) {
+    for (int i = 0; i < roleCount; ++i)
+        file.writeString(latin(section), latin(previewRoles[i].name), scheme.codes[i]);
+}
+
 // The dark set: a code for each role, or none when any role has no key.
 std::optional<PreviewScheme> readDarkColors(const ProfileFile& file) {
-    PreviewScheme colors;
-    for (int i = 0; i < roleCount; ++i) {
-        colors.codes[i] =
-            file.readString(latin(darkSchemeSection), latin(previewRoles[i].name), QString());
-        if (colors.codes[i].isNull())
+    const PreviewScheme colors = readScheme(file, darkSchemeSection, PreviewScheme{});
+    for (const QString& code : colors.codes)
+        if (code.isNull())
             return std::nullopt;
-    }
     return colors;
 }
 
@@ -83,9 +96,7 @@ WindowSettings readSettings(const QString& path, const WindowSettings& current) 
         row.set(settings, file.readInteger(latin(row.section), latin(row.key), row.get(settings)));
     settings.exportFileName =
         file.readString(latin(saveDialogSection), latin(fileNameKey), settings.exportFileName);
-    for (int i = 0; i < roleCount; ++i)
-        settings.colors.codes[i] = file.readString(
-            latin(colorsSection), latin(previewRoles[i].name), latin(previewRoles[i].defaultCode));
+    settings.colors = readScheme(file, colorsSection, PreviewScheme::defaults());
     settings.langFile =
         file.readString(latin(languageSection), latin(languageKey), settings.langFile);
     settings.contrastStrip = file.readInteger(latin(accessibilitySection), latin(contrastStripKey),
@@ -111,9 +122,7 @@ ProfileFile settingsProfile(const QString& path, const WindowSettings& settings)
     ProfileFile file(path);
     for (const IntegerRow& row : integerRows)
         file.writeInteger(latin(row.section), latin(row.key), row.get(settings));
-    for (int i = 0; i < roleCount; ++i)
-        file.writeString(latin(colorsSection), latin(previewRoles[i].name),
-                         settings.colors.codes[i]);
+    writeScheme(file, colorsSection, settings.colors);
     file.writeString(latin(saveDialogSection), latin(fileNameKey), settings.exportFileName);
     file.writeString(latin(languageSection), latin(languageKey), settings.langFile);
     file.writeInteger(latin(accessibilitySection), latin(contrastStripKey),
@@ -124,9 +133,7 @@ ProfileFile settingsProfile(const QString& path, const WindowSettings& settings)
     if (settings.darkColors) {
         file.writeInteger(latin(darkSchemeSection), latin(darkShownKey),
                           settings.darkShown ? 1 : 0);
-        for (int i = 0; i < roleCount; ++i)
-            file.writeString(latin(darkSchemeSection), latin(previewRoles[i].name),
-                             settings.darkColors->codes[i]);
+        writeScheme(file, darkSchemeSection, *settings.darkColors);
     }
     if (!settings.lastFolder.isEmpty())
         file.writeString(latin(fileDialogsSection), latin(lastFolderKey), settings.lastFolder);
