@@ -7,11 +7,20 @@ namespace huevane {
 
 namespace {
 
-// The first selected file of an accepted dialog.
-std::optional<QString> chosenFile(QFileDialog& dialog) {
+// The selected files of an accepted dialog: at least one, or none when the
+// dialog is cancelled.
+std::optional<QStringList> chosenFiles(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog.selectedFiles();
+}
+
+// The first selected file of an accepted dialog.
+std::optional<QString> chosenFile(QFileDialog& dialog) {
+    const std::optional<QStringList> files = chosenFiles(dialog);
+    if (!files)
+        return std::nullopt;
+    return files->constFirst();
 }
 
 } // namespace
@@ -89,10 +98,10 @@ std::optional<ChosenExportFile> PaletteFileChooser::chooseExportFile(const QStri
 std::optional<QStringList> PaletteFileChooser::chooseImportFiles(const QString& title) {
     QFileDialog dialog(m_parent, title);
     configureImport(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    takeFolderOf(dialog.selectedFiles().constFirst());
-    return dialog.selectedFiles();
+    const std::optional<QStringList> files = chosenFiles(dialog);
+    if (files)
+        takeFolderOf(files->constFirst());
+    return files;
 }
 
 } // namespace huevane
