@@ -25,6 +25,7 @@
 
 class QAction;
 class QActionGroup;
+class QIcon;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -200,6 +201,7 @@ private:
     void createLowerBand();
     void createPaletteArea();
     void createPaletteTitleStrip();
+    QToolButton* paletteTitleButton(const char* name, const QIcon& glyph);
     void createMenus();
     void createAccessibility(QWidget* central);
     void createViewMenu();

@@ -3,7 +3,6 @@
 // the palette title strip's button and the View menu's item put a proposal for
 // the free roles on the preview.
 #include "app/ButtonGlyphs.h"
-#include "app/DesignSizes.h"
 #include "app/GenerateDialog.h"
 #include "app/LockToggle.h"
 #include "app/NamedActions.h"
@@ -62,11 +61,7 @@ void TForm1::createGenerateCommands() {
     Generate1 = addNamedAction(View1, "Generate1");
     QAction* options = addNamedAction(View1, "GenerateWindow1");
     // Beside the Scales button, the other source of colors from colors.
-    SpeedButton4 = new QToolButton(Panel7);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setFixedSize(design::speedButtonSize);
-    SpeedButton4->setAutoRaise(true);
-    SpeedButton4->setIcon(generateGlyph());
+    SpeedButton4 = paletteTitleButton("SpeedButton4", generateGlyph());
     static_cast<QBoxLayout*>(Panel7->layout())->insertWidget(1, SpeedButton4);
     connect(Generate1, &QAction::triggered, this, guarded([this] { Generate1Click(); }));
     connect(options, &QAction::triggered, this, guarded([this] { GenerateWindow1Click(); }));

@@ -250,15 +250,10 @@ void TForm1::createPaletteArea() {
 void TForm1::createPaletteTitleStrip() {
     RxLabel1 = namedLabel("RxLabel1", QString(), Panel7);
     RxLabel1->move(paletteLabelPos);
-    SpeedButton1 = new QToolButton(Panel7);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setFixedSize(speedButtonSize);
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setIcon(eyedropperGlyph());
-    SpeedButton2 = new QToolButton(Panel7);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setFixedSize(speedButtonSize);
-    SpeedButton2->setIcon(colorGridGlyph());
+    SpeedButton1 = paletteTitleButton("SpeedButton1", eyedropperGlyph());
+    SpeedButton2 = paletteTitleButton("SpeedButton2", colorGridGlyph());
+    // The color grid button keeps its raised look.
+    SpeedButton2->setAutoRaise(false);
     auto* stripLayout = new QHBoxLayout(Panel7);
     stripLayout->setContentsMargins(0, speedButtonTop, speedButtonGap,
                                     paletteTitleHeight - speedButtonTop - speedButtonSize.height());
@@ -266,6 +261,17 @@ void TForm1::createPaletteTitleStrip() {
     stripLayout->addStretch(1);
     stripLayout->addWidget(SpeedButton1);
     stripLayout->addWidget(SpeedButton2);
+}
+
+// A picture button of the palette title strip; its caller puts it into the
+// strip's layout.
+QToolButton* TForm1::paletteTitleButton(const char* name, const QIcon& glyph) {
+    auto* button = new QToolButton(Panel7);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(speedButtonSize);
+    button->setAutoRaise(true);
+    button->setIcon(glyph);
+    return button;
 }
 
 void TForm1::createMenus() {

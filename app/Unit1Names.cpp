@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -113,9 +114,14 @@ void TForm1::fitGridColumns() {
     StringAlignGrid2->setMinimumWidth(palette);
 }
 
-// The palette area is never narrower than its label and its four buttons.
+// The palette area is never narrower than its label and the buttons of its
+// strip (the label is left out of the strip's layout).
 void TForm1::fitPaletteTitleStrip() {
-    constexpr int buttonCount = 4;
+    const QLayout* strip = Panel7->layout();
+    int buttonCount = 0;
+    for (int i = 0; i < strip->count(); ++i)
+        if (strip->itemAt(i)->widget())
+            ++buttonCount;
     RxLabel1->adjustSize();
     RxLabel2->adjustSize();
     const int buttons =

@@ -1,7 +1,6 @@
 // The Scales window: its menu item, its button in the palette title strip and
 // what it needs of the main window.
 #include "app/ButtonGlyphs.h"
-#include "app/DesignSizes.h"
 #include "app/NamedActions.h"
 #include "app/PaletteFileChooser.h"
 #include "app/Unit1.h"
@@ -21,11 +20,7 @@ void TForm1::createScales() {
     View1->addSeparator();
     Scales1 = addNamedAction(View1, "Scales1");
     // Beside the eyedropper and the color dialog, the other color sources.
-    SpeedButton3 = new QToolButton(Panel7);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setFixedSize(design::speedButtonSize);
-    SpeedButton3->setAutoRaise(true);
-    SpeedButton3->setIcon(scalesGlyph());
+    SpeedButton3 = paletteTitleButton("SpeedButton3", scalesGlyph());
     static_cast<QBoxLayout*>(Panel7->layout())->insertWidget(1, SpeedButton3);
     connect(Scales1, &QAction::triggered, this, guarded([this] { Scales1Click(); }));
     connect(SpeedButton3, &QToolButton::clicked, Scales1, &QAction::trigger);
