@@ -27,6 +27,8 @@ constexpr auto scriptScheme = "javascript:";
 // tag, the input's name and the pasted text, apart by the separator.
 constexpr auto pasteTag = "paste";
 constexpr char pasteSeparator = '\x01';
+// How soon a paste that came inside a page call's wait is tried again.
+constexpr int pasteRetryMs = 20;
 
 ContextMenuKind contextMenuKind(const QWebEngineContextMenuRequest* request) {
     if (!request)
@@ -138,8 +140,8 @@ void WebEngineBrowser::setPasteFilter(const QStringList& inputNames, PasteFilter
     m_pasteFilter = std::move(filter);
     m_browserPage->pasteHandler = [this](const QString& inputName, const QString& text) {
         // From the event loop: the console message must not wait on the page.
-        QTimer::singleShot(
-            0, this, [this, inputName, text] { runGuarded([&] { takePaste(inputName, text); }); });
+        QTimer::singleShot(0, this,
+                           [this, inputName, text] { takePasteWhenIdle(inputName, text); });
     };
     if (!m_writtenText.isEmpty())
         watchPastes();
@@ -168,6 +170,17 @@ void WebEngineBrowser::watchPastes() {
                  "})([%3])")
                  .arg(scriptString(QLatin1String(pasteTag)),
                       scriptString(QString(QLatin1Char(pasteSeparator))), names.join(u',')));
+}
+
+// The event loop that delivers the paste may be a page call's wait or an
+// alert's loop: the paste waits until no page call waits, as a timer's tick does.
+void WebEngineBrowser::takePasteWhenIdle(const QString& inputName, const QString& text) {
+    if (pageCallWaiting() || pageAlertOpen()) {
+        QTimer::singleShot(pasteRetryMs, this,
+                           [this, inputName, text] { takePasteWhenIdle(inputName, text); });
+        return;
+    }
+    runGuarded([&] { takePaste(inputName, text); });
 }
 
 void WebEngineBrowser::takePaste(const QString& inputName, const QString& text) {

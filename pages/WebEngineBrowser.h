@@ -63,6 +63,7 @@ private:
     void loadBlank();
     // The page's paste watch on the inputs of the filter, after every write.
     void watchPastes();
+    void takePasteWhenIdle(const QString& inputName, const QString& text);
     void takePaste(const QString& inputName, const QString& text);
 
     BrowserPage* m_browserPage;

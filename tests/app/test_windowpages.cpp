@@ -88,7 +88,7 @@ private slots:
         QTest::keyClick(wheel->focusProxy(), Qt::Key_V, Qt::ControlModifier);
         QTRY_COMPARE(GetWheelColor(wheelPage(*form)), QString("457B9D"));
         QTRY_COMPARE(historyCodes(*form).value(0), QString("457B9D"));
-        QVERIFY(reports.isEmpty());
+        QVERIFY2(reports.isEmpty(), qPrintable(reports.join(" | ")));
     }
 
     void invalidWheelCodeShowsThePageAlert() {
@@ -239,9 +239,16 @@ private slots:
     }
 
     void timer4PutsTheSchemeBack() {
-        // The page lost the window's colors; the tick puts them back.
+        // The page lost the window's colors (as after a rewrite, while the sync
+        // tick rests: a tick would take the change for a click); the tick of
+        // Timer4 puts them back.
+        QTimer& syncTick = timer(*form, "Timer1");
+        const bool ticking = syncTick.isActive();
+        syncTick.stop();
         previewPage(*form).evaluate("document.forms[0].elements['BODY0'].value = '0A0B0C'");
         form->Timer4Timer();
+        if (ticking)
+            syncTick.start();
         QVERIFY(!timer(*form, "Timer4").isActive());
         PreviewScheme shown;
         GetColorsFromWeb2(previewPage(*form), shown);
