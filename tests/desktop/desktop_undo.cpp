@@ -2,6 +2,7 @@
 // page colors it, Ctrl+Z gives the page and the contrast strip their color
 // back, and the files written at close keep it.
 // HUEVANE_DESKTOP names the desktop: openbox or icewm.
+#include "DesktopFiles.h"
 #include "DesktopSession.h"
 
 #include <QFile>
@@ -17,11 +18,6 @@ namespace {
 constexpr uint32_t pageBackground = 0xffd940; // the template's BODY0
 constexpr uint32_t wheelColor = 0x3366ff;     // the wheel's first color, which a click gives
 constexpr size_t morePixelsThanAStripSample = 4000;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Where the window shows the page background first, from the top: the margin
 // of the preview page's body, which a click gives the pick color.

@@ -101,11 +101,6 @@ class DesktopWindowPlace : public QObject {
     // not with others (icewm).
     QProcess otherProgram;
 
-    static QString programFolder(QTemporaryDir& dir) {
-        QFile::copy(HUEVANE_PROGRAM, dir.path() + "/huevane");
-        return dir.path();
-    }
-
     QString tool(const QString& program, const QStringList& arguments) const {
         return run(program, arguments, desktop->environment());
     }
